@@ -1,0 +1,98 @@
+# Build conventions shared by every folder: warnings, sanitizers, the simulated device tree,
+# deliverables under their device names, tests, fuzzers and benchmarks.
+
+set(SKARLUND_DEVICE_ROOT "${CMAKE_BINARY_DIR}/device" CACHE PATH
+    "The simulated device's file tree the build lays out")
+set(SKARLUND_INSTALL_DIR "${SKARLUND_DEVICE_ROOT}/Program Files/Skarlund")
+set(SKARLUND_SURFACES_DIR "${SKARLUND_INSTALL_DIR}/Surfaces")
+set(SKARLUND_RESOURCES_DIR "${SKARLUND_INSTALL_DIR}/Resources")
+set(SKARLUND_WINDOWS_DIR "${SKARLUND_DEVICE_ROOT}/Windows")
+file(MAKE_DIRECTORY "${SKARLUND_WINDOWS_DIR}" "${SKARLUND_SURFACES_DIR}" "${SKARLUND_RESOURCES_DIR}")
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports std::basic_string copies it inlined at -O2 as overlapping (its bug 105329).
+  add_compile_options(-Wno-restrict)
+endif()
+if(SKARLUND_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(SKARLUND_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Tests and tools find the build's device tree without a path of one machine.
+add_compile_definitions(SKARLUND_BUILD_DEVICE_ROOT="${SKARLUND_DEVICE_ROOT}"
+                        SKARLUND_SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
+include_directories(${CMAKE_SOURCE_DIR})
+
+# A deliverable keeps the file name the device knows it by ("Lorimbe.dll", "Kickwell.exe") and is
+# built straight into its installed place in the device tree.
+#   skarlund_deliverable(TARGET FILE <name> DIR <folder below the device root>)
+function(skarlund_deliverable target)
+  cmake_parse_arguments(ARG "" "FILE;DIR" "" ${ARGN})
+  get_filename_component(stem "${ARG_FILE}" NAME_WLE)
+  get_filename_component(ext "${ARG_FILE}" LAST_EXT)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME "${stem}" PREFIX "" SUFFIX "${ext}"
+    LIBRARY_OUTPUT_DIRECTORY "${SKARLUND_DEVICE_ROOT}/${ARG_DIR}"
+    RUNTIME_OUTPUT_DIRECTORY "${SKARLUND_DEVICE_ROOT}/${ARG_DIR}")
+endfunction()
+
+include(GoogleTest)
+#   skarlund_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+function(skarlund_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "SKARLUND_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# A libFuzzer target, built only in the fuzz configuration; scripts/fuzz runs each briefly,
+# starting from the files of its SEEDS folder when it has one.
+#   skarlund_add_fuzzer(NAME SOURCES f.cpp LIBS lib1 [SEEDS folder])
+function(skarlund_add_fuzzer name)
+  if(NOT SKARLUND_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_SEEDS)
+    file(COPY "${ARG_SEEDS}/" DESTINATION "${CMAKE_BINARY_DIR}/seeds/${name}")
+  endif()
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzzers")
+  add_dependencies(fuzzers ${name})
+endfunction()
+
+#   skarlund_add_benchmark(NAME SOURCES b.cpp LIBS lib1)
+function(skarlund_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+endfunction()
+
+# Folders made of independent areas add every subfolder that has a CMakeLists.txt, so areas can
+# be added without touching their parent.
+function(skarlund_add_area_folders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+if(SKARLUND_FUZZ)
+  add_custom_target(fuzzers)
+endif()
