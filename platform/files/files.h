@@ -1,0 +1,77 @@
+#pragma once
+// The device's file services over the host's file system. Every path is a device path (see
+// platform/paths/device_path.h). Failures return the documented failure value and leave the
+// reason in GetLastError; nothing throws.
+
+#include <cstddef>
+#include <cstdio>
+
+#include "platform/base/last_error.h"
+#include "platform/base/win_types.h"
+
+// Access, share and creation modes of CreateFileW.
+inline constexpr DWORD GENERIC_READ = 0x80000000u;
+inline constexpr DWORD GENERIC_WRITE = 0x40000000u;
+inline constexpr DWORD FILE_SHARE_READ = 0x1;
+inline constexpr DWORD FILE_SHARE_WRITE = 0x2;
+inline constexpr DWORD CREATE_NEW = 1;
+inline constexpr DWORD CREATE_ALWAYS = 2;
+inline constexpr DWORD OPEN_EXISTING = 3;
+inline constexpr DWORD OPEN_ALWAYS = 4;
+inline constexpr DWORD TRUNCATE_EXISTING = 5;
+inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+inline constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;
+inline constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFFu;
+inline constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFFu;
+inline constexpr DWORD FILE_BEGIN = 0;
+inline constexpr DWORD FILE_CURRENT = 1;
+inline constexpr DWORD FILE_END = 2;
+
+HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, void* securityAttributes,
+                   DWORD creationDisposition, DWORD flagsAndAttributes, HANDLE templateFile);
+BOOL ReadFile(HANDLE file, void* buffer, DWORD bytesToRead, DWORD* bytesRead, void* overlapped);
+BOOL WriteFile(HANDLE file, const void* buffer, DWORD bytesToWrite, DWORD* bytesWritten, void* overlapped);
+DWORD GetFileSize(HANDLE file, DWORD* fileSizeHigh);
+DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD moveMethod);
+BOOL FlushFileBuffers(HANDLE file);
+// Closes any kernel object: file, mapping, mutex.
+BOOL CloseHandle(HANDLE object);
+
+BOOL DeleteFileW(LPCWSTR fileName);
+BOOL MoveFileW(LPCWSTR existingFileName, LPCWSTR newFileName);
+BOOL CreateDirectoryW(LPCWSTR pathName, void* securityAttributes);
+BOOL RemoveDirectoryW(LPCWSTR pathName);
+DWORD GetFileAttributesW(LPCWSTR fileName);
+
+struct WIN32_FIND_DATAW {
+  DWORD dwFileAttributes;
+  DWORD nFileSizeHigh;
+  DWORD nFileSizeLow;
+  WCHAR cFileName[MAX_PATH];
+};
+// The pattern is a folder followed by "\*", "\*.ext" or an exact name. "." and ".." are never
+// returned; entries come in name order.
+HANDLE FindFirstFileW(LPCWSTR fileName, WIN32_FIND_DATAW* findData);
+BOOL FindNextFileW(HANDLE findFile, WIN32_FIND_DATAW* findData);
+BOOL FindClose(HANDLE findFile);
+
+// Memory-mapped files (shared, read-write or read-only views of a whole file or a prefix).
+inline constexpr DWORD PAGE_READONLY = 0x02;
+inline constexpr DWORD PAGE_READWRITE = 0x04;
+inline constexpr DWORD FILE_MAP_WRITE = 0x2;
+inline constexpr DWORD FILE_MAP_READ = 0x4;
+inline constexpr DWORD FILE_MAP_ALL_ACCESS = 0xF001F;
+HANDLE CreateFileMappingW(HANDLE file, void* attributes, DWORD protect, DWORD maximumSizeHigh,
+                          DWORD maximumSizeLow, LPCWSTR name);
+LPVOID MapViewOfFile(HANDLE fileMapping, DWORD desiredAccess, DWORD fileOffsetHigh, DWORD fileOffsetLow,
+                     std::size_t numberOfBytesToMap);
+BOOL FlushViewOfFile(LPCVOID baseAddress, std::size_t numberOfBytesToFlush);
+BOOL UnmapViewOfFile(LPCVOID baseAddress);
+
+// C stdio on a device path (mode as for fopen, e.g. u"rb", u"ab").
+std::FILE* _wfopen(LPCWSTR fileName, LPCWSTR mode);
+
+// Replaces (or creates) a file with exactly these bytes, atomically: a temporary file beside it is
+// written and synced, then renamed over the old one. On failure the old file stays whole.
+BOOL ReplaceFileContents(LPCWSTR fileName, const void* data, std::size_t size);
