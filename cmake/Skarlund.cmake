@@ -96,3 +96,27 @@ endfunction()
 if(SKARLUND_FUZZ)
   add_custom_target(fuzzers)
 endif()
+
+# A deliverable made of several area libraries: each area declares a static library and joins
+# it to the deliverable, which links them all once every area folder has been read.
+#   skarlund_add_part_library(NAME DELIVERABLE <Lorimbe|skarlund> SOURCES ... LIBS ...)
+function(skarlund_add_part_library name)
+  cmake_parse_arguments(ARG "" "DELIVERABLE" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY SKARLUND_PARTS_OF_${ARG_DELIVERABLE} ${name})
+endfunction()
+
+# Makes the deliverable module from the parts joined to it so far (none yet: no module).
+#   skarlund_add_module_of_parts(<Lorimbe|skarlund> FILE <device name> DIR <device folder>)
+function(skarlund_add_module_of_parts deliverable)
+  cmake_parse_arguments(ARG "" "FILE;DIR" "" ${ARGN})
+  get_property(parts GLOBAL PROPERTY SKARLUND_PARTS_OF_${deliverable})
+  if(NOT parts)
+    return()
+  endif()
+  add_library(${deliverable} MODULE)
+  set_target_properties(${deliverable} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${deliverable} PRIVATE platform "$<LINK_LIBRARY:WHOLE_ARCHIVE,${parts}>")
+  skarlund_deliverable(${deliverable} FILE "${ARG_FILE}" DIR "${ARG_DIR}")
+endfunction()
