@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "platform/base/kernel_objects.h"
 #include "platform/base/last_error.h"
 #include "platform/base/win_types.h"
 
@@ -35,8 +36,6 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD bytesToWrite, DWORD* bytes
 DWORD GetFileSize(HANDLE file, DWORD* fileSizeHigh);
 DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD moveMethod);
 BOOL FlushFileBuffers(HANDLE file);
-// Closes any kernel object: file, mapping, mutex.
-BOOL CloseHandle(HANDLE object);
 
 BOOL DeleteFileW(LPCWSTR fileName);
 BOOL MoveFileW(LPCWSTR existingFileName, LPCWSTR newFileName);
