@@ -72,7 +72,8 @@ class Mutex : public WaitableObject {
   unsigned depth_ = 0;
 };
 
-// The named mutexes this process has open, by the host path of their file.
+// The named mutexes this process has open, by the host path of their file; closed ones are
+// dropped as the next one opens.
 struct NamedMutexes {
   std::mutex guard;
   std::map<std::string, std::weak_ptr<Mutex>> byPath;
@@ -88,16 +89,14 @@ std::shared_ptr<Mutex> OpenNamedMutex(std::u16string_view name, bool& existed) {
   if (!path) return nullptr;
   NamedMutexes& named = OpenNamedMutexes();
   std::lock_guard lock(named.guard);
+  std::erase_if(named.byPath, [](const auto& entry) { return entry.second.expired(); });
   std::weak_ptr<Mutex>& entry = named.byPath[*path];
   if (auto mutex = entry.lock()) {
     existed = true;
     return mutex;
   }
   auto lockFile = MutexLockFile::Open(*path, existed);
-  if (!lockFile) {
-    named.byPath.erase(*path);
-    return nullptr;
-  }
+  if (!lockFile) return nullptr;
   auto mutex = std::make_shared<Mutex>(std::move(lockFile));
   entry = mutex;
   return mutex;
