@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/registry/registry.h"
-#include "platform/registry/test_device_root.h"
+#include "platform/testing/temp_device_root.h"
 #include "platform/text/utf16.h"
 
 namespace {
@@ -66,7 +66,7 @@ std::u16string Numbered(const char16_t* prefix, DWORD number) { return prefix + 
 
 class RegistrySharingTest : public ::testing::Test {
  protected:
-  TestDeviceRoot root_;
+  TempDeviceRoot root_;
 };
 
 TEST_F(RegistrySharingTest, TwoProcessesSeeEachOthersWritesAtTheirNextRead) {
@@ -148,7 +148,7 @@ TEST_F(RegistrySharingTest, ALockedDatabaseGivesBusyToWritesOnly) {
   const HKEY key = CreateKey(u"Locked");
   ASSERT_TRUE(SetNumber(key, u"v", 1));
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(root_.DatabaseFile().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(root_.Host("registry.db").string().c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   EXPECT_EQ(RegSetValueExW(key, u"v", 0, REG_BINARY, nullptr, 0), ERROR_BUSY);
   EXPECT_EQ(GetNumber(key, u"v"), 1u);
@@ -160,7 +160,7 @@ TEST_F(RegistrySharingTest, ALockedDatabaseGivesBusyToWritesOnly) {
 
 TEST_F(RegistrySharingTest, AnotherProgramsDatabaseIsNotTakenForTheRegistry) {
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(root_.DatabaseFile().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(root_.Host("registry.db").string().c_str(), &other), SQLITE_OK);
   ASSERT_EQ(
       sqlite3_exec(other, "PRAGMA application_id = 42; CREATE TABLE notes(text);", nullptr, nullptr, nullptr),
       SQLITE_OK);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry/test_device_root.h"
+#include "platform/testing/temp_device_root.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ class RegistryTest : public ::testing::Test {
     return {type, data};
   }
 
-  TestDeviceRoot root_;
+  TempDeviceRoot root_;
   std::vector<HKEY> opened_;
 };
 
@@ -211,7 +211,7 @@ TEST_F(RegistryTest, BadHandlesAndPathsAreRefused) {
 TEST_F(RegistryTest, AnOpenKeyKeepsItsDatabaseWhenTheRootChanges) {
   const HKEY key = Create(HKEY_CLASSES_ROOT, u"First");
   {
-    TestDeviceRoot other;
+    TempDeviceRoot other;
     HKEY missing = nullptr;
     EXPECT_EQ(Open(HKEY_CLASSES_ROOT, u"First", &missing), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(Set(key, u"v", REG_BINARY, {1}), ERROR_SUCCESS);
@@ -222,17 +222,17 @@ TEST_F(RegistryTest, AnOpenKeyKeepsItsDatabaseWhenTheRootChanges) {
 // A file that is no registry of ours stays as it is, and every call says so.
 TEST_F(RegistryTest, ADamagedDatabaseGivesAnErrorAndIsLeftAlone) {
   const std::string garbage = "this is not a database, but somebody's file\n";
-  std::ofstream(root_.DatabaseFile()) << garbage;
+  std::ofstream(root_.Host("registry.db").string()) << garbage;
   HKEY key = nullptr;
   EXPECT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, u"CLSID", 0, nullptr, 0, 0, nullptr, &key, nullptr),
             ERROR_BADDB);
   EXPECT_EQ(RegQueryValueExW(HKEY_CLASSES_ROOT, u"x", nullptr, nullptr, nullptr, nullptr), ERROR_BADDB);
-  std::ifstream file(root_.DatabaseFile());
+  std::ifstream file(root_.Host("registry.db").string());
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), garbage);
 }
 
 TEST_F(RegistryTest, AMissingDeviceRootCannotBeOpened) {
-  SetDeviceRoot(root_.Path() + "/no/such/folder");
+  SetDeviceRoot(root_.Host("no/such/folder").string());
   HKEY key = nullptr;
   EXPECT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, u"CLSID", 0, nullptr, 0, 0, nullptr, &key, nullptr),
             ERROR_CANTOPEN);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ime/core/config/module_path.h"
-#include "ime/core/config/setting_trace.h"
 #include "ime/core/config/settings_key.h"
 #include "platform/screen/screen_dc.h"
+#include "platform/services/debug_output.h"
 
 namespace {
 
@@ -108,7 +108,8 @@ void ConfigStore::LoadSettings() {
     Settings.*setting.field = ReadSettingDwordOr(setting.id, defaults.*setting.field);
   // The key and row heights are tabled for these sizes only.
   if (!IsKeyboardSize(Settings.KeyboardSize)) {
-    TraceSetting(u"setting 28 holds " + SettingName(Settings.KeyboardSize) + u"; its default is used");
+    OutputDebugStringW(
+        (u"setting 28 holds " + SettingName(Settings.KeyboardSize) + u"; its default is used").c_str());
     Settings.KeyboardSize = defaults.KeyboardSize;
   }
   for (int n = 1; n <= kSentenceSlotCount; ++n)

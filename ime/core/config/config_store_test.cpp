@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ime/core/config/settings_test_support.h"
+#include "platform/services/recording_host_services.h"
 
 namespace {
 
@@ -84,22 +85,29 @@ TEST_F(ConfigStoreTest, StoredValuesThatCannotBeSettingsGiveTheDefault) {
     Bytes stored;
     int id;
     int held;
+    bool traced;
   } cases[] = {
-      {u"0", REG_BINARY, IntBytes(0), 0, 0},          {u"57", REG_BINARY, IntBytes(3), 57, 3},
-      {u"38", REG_DWORD, IntBytes(1), 38, 1},         {u"39", REG_BINARY, {0, 0}, 39, 1},  // too short
-      {u"39", REG_BINARY, {0, 0, 0, 0, 0, 0}, 39, 1},                                      // too long
-      {u"39", REG_SZ, Utf16Bytes(u"0\0"), 39, 1},  // four bytes, but text
-      {u"28", REG_BINARY, IntBytes(-2), 28, -2},      {u"28", REG_BINARY, IntBytes(1), 28, 1},
-      {u"28", REG_BINARY, IntBytes(2), 28, 0},  // beyond the tabled sizes
-      {u"28", REG_BINARY, IntBytes(-3), 28, 0},       {u"28", REG_BINARY, IntBytes(0x7FFFFFFF), 28, 0},
-      {u"46", REG_BINARY, IntBytes(1), 46, 0},  // not loaded at start
-      {u"47", REG_BINARY, IntBytes(1), 47, 0},
+      {u"0", REG_BINARY, IntBytes(0), 0, 0, false},
+      {u"57", REG_BINARY, IntBytes(3), 57, 3, false},
+      {u"38", REG_DWORD, IntBytes(1), 38, 1, false},
+      {u"39", REG_BINARY, {0, 0}, 39, 1, true},              // too short
+      {u"39", REG_BINARY, {0, 0, 0, 0, 0, 0}, 39, 1, true},  // too long
+      {u"39", REG_SZ, Utf16Bytes(u"0\0"), 39, 1, true},      // four bytes, but text
+      {u"28", REG_BINARY, IntBytes(-2), 28, -2, false},
+      {u"28", REG_BINARY, IntBytes(1), 28, 1, false},
+      {u"28", REG_BINARY, IntBytes(2), 28, 0, true},  // beyond the tabled sizes
+      {u"28", REG_BINARY, IntBytes(-3), 28, 0, true},
+      {u"28", REG_BINARY, IntBytes(0x7FFFFFFF), 28, 0, true},
+      {u"46", REG_BINARY, IntBytes(1), 46, 0, false},  // not loaded at start
+      {u"47", REG_BINARY, IntBytes(1), 47, 0, false},
   };
   for (const auto& value : cases) {
     SCOPED_TRACE(std::string(value.name, value.name + std::char_traits<char16_t>::length(value.name)));
     SetRaw(value.name, value.type, value.stored);
+    RecordingHostServices host;
     const ConfigStore store;
     EXPECT_EQ(Held(store, value.id), value.held);
+    EXPECT_EQ(host.DebugOutput().size(), value.traced ? 1u : 0u);
     EXPECT_EQ(Raw(value.name).second, value.stored) << "the stored value is left as it is";
     Remove(value.name);
   }

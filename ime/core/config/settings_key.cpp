@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ime/core/config/setting_text.h"
-#include "ime/core/config/setting_trace.h"
 #include "platform/registry/registry.h"
+#include "platform/services/debug_output.h"
 #include "platform/text/utf16.h"
 
 namespace {
@@ -92,7 +92,8 @@ int ReadSettingDwordOr(int id, int fallback) {
   try {
     return ReadSettingDword(id);
   } catch (const std::runtime_error&) {
-    TraceSetting(u"setting " + SettingName(id) + u" is not a 4-byte integer; its default is used");
+    OutputDebugStringW(
+        (u"setting " + SettingName(id) + u" is not a 4-byte integer; its default is used").c_str());
     return fallback;
   }
 }

@@ -9,8 +9,8 @@
 
 #include "ime/core/config/settings_key.h"
 #include "platform/registry/registry.h"
-#include "platform/registry/test_device_root.h"
 #include "platform/screen/screen.h"
+#include "platform/testing/temp_device_root.h"
 
 class SettingsKeyTest : public ::testing::Test {
  protected:
@@ -54,6 +54,6 @@ class SettingsKeyTest : public ::testing::Test {
     return {BYTE(bits), BYTE(bits >> 8), BYTE(bits >> 16), BYTE(bits >> 24)};
   }
 
-  TestDeviceRoot root_;
+  TempDeviceRoot root_;
   HKEY key_ = nullptr;
 };
