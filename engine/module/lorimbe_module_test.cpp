@@ -1,7 +1,6 @@
-// Loads the built Lorimbe.dll from the build's device tree as the input method does, and asks it for
-// the English surface the build compiled there.
+// Loads the built Lorimbe.dll from the build's device tree as the input method does (LoadLibraryW),
+// and asks it for the English surface the build compiled there.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +9,7 @@
 
 #include "engine/api/surface_provider.h"
 #include "platform/files/files.h"
-#include "platform/paths/device_path.h"
+#include "platform/modules/modules.h"
 
 namespace {
 constexpr char16_t kSurfaces[] = u"\\Program Files\\Skarlund\\Surfaces";
@@ -18,15 +17,14 @@ constexpr char16_t kSurfaces[] = u"\\Program Files\\Skarlund\\Surfaces";
 class LorimbeModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::optional<std::string> path = DeviceToHostPath(std::u16string(kSurfaces) + u"\\Lorimbe.dll");
-    ASSERT_TRUE(path);
-    module_ = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(module_, nullptr) << dlerror();
-    getProvider_ = reinterpret_cast<GetSurfaceProviderFunction>(dlsym(module_, kGetSurfaceProviderExport));
+    module_ = LoadLibraryW((std::u16string(kSurfaces) + u"\\Lorimbe.dll").c_str());
+    ASSERT_NE(module_, nullptr) << GetLastError();
+    getProvider_ =
+        reinterpret_cast<GetSurfaceProviderFunction>(GetProcAddress(module_, kGetSurfaceProviderExport));
     ASSERT_NE(getProvider_, nullptr);
   }
   void TearDown() override {
-    if (module_ != nullptr) dlclose(module_);  // the unload work frees every provider
+    if (module_ != nullptr) FreeLibrary(module_);  // the unload work frees every provider
   }
   SurfaceProvider* Provider(const std::u16string& folder) {
     SurfaceProvider* provider = reinterpret_cast<SurfaceProvider*>(0x1);
@@ -34,14 +32,14 @@ class LorimbeModuleTest : public ::testing::Test {
     return provider;
   }
 
-  void* module_ = nullptr;
+  HMODULE module_ = nullptr;
   GetSurfaceProviderFunction getProvider_ = nullptr;
 };
 }  // namespace
 
 TEST_F(LorimbeModuleTest, ExportsOnlyItsEntryPoint) {
-  EXPECT_EQ(dlsym(module_, "_ZN16ProviderRegistry8InstanceEv"), nullptr);
-  EXPECT_EQ(dlsym(module_, "_ZN13CompactStringD1Ev"), nullptr);
+  EXPECT_EQ(GetProcAddress(module_, "_ZN16ProviderRegistry8InstanceEv"), nullptr);
+  EXPECT_EQ(GetProcAddress(module_, "_ZN13CompactStringD1Ev"), nullptr);
 }
 
 TEST_F(LorimbeModuleTest, TheFolderScanFindsTheEnglishSurface) {

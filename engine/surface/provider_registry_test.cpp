@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/surface/surface_fixture.h"
-#include "platform/files/temp_device_root.h"
+#include "platform/testing/device_root_test.h"
 
 namespace {
-class ProviderRegistryTest : public TempDeviceRoot {
+class ProviderRegistryTest : public DeviceRootTest {
  protected:
   void SetUp() override {
-    TempDeviceRoot::SetUp();
     WriteHostFile("Surfaces/english/surface.data", AsString(CompileSurface("name English\n")));
     WriteHostFile("Surfaces/notes.txt", "");
     std::filesystem::create_directories(Host("Surfaces/empty"));

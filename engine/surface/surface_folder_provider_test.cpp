@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/surface/surface_fixture.h"
-#include "platform/files/temp_device_root.h"
+#include "platform/testing/device_root_test.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ constexpr const char* kWestern =
     "map U+0001 to=0 upper=U+0001\n"  // a character whose dictionary code ends a text
     "output e U+00E9 U+00E8\noutput e U+00EA\n";
 
-class SurfaceFolderProviderTest : public TempDeviceRoot {
+class SurfaceFolderProviderTest : public DeviceRootTest {
  protected:
   void WriteSurface(const std::string& relative, std::string_view text) {
     WriteHostFile(relative, AsString(CompileSurface(text)));

@@ -57,7 +57,8 @@ std::optional<char16_t> ParseCharToken(std::string_view token) {
 
 std::string FormatCharToken(char16_t c) {
   const bool syntax = c == u'#' || c == u'=' || c == u',';
-  const bool printable = (c > 0x20 && c < 0x7F) || (c >= 0xA1 && (c < 0xD800 || c > 0xDFFF) && c != 0xAD && c != 0xFFFD);
+  const bool printable =
+      (c > 0x20 && c < 0x7F) || (c >= 0xA1 && (c < 0xD800 || c > 0xDFFF) && c != 0xAD && c != 0xFFFD);
   if (printable && !syntax) return Utf16ToUtf8(std::u16string(1, c));
   char buffer[8];
   std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));

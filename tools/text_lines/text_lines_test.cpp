@@ -11,7 +11,8 @@ TEST(TextLines, SplitsTokensAndDropsCommentsAndBlankLines) {
 }
 
 TEST(TextLines, CharactersRoundTripThroughTheirTokens) {
-  for (char16_t c : {u'a', u'#', u'=', u',', u' ', u'\0', u'\u00E9', u'\u4E2D', u'\u3001', u'\u00A0', u'\uFFFD'}) {
+  for (char16_t c :
+       {u'a', u'#', u'=', u',', u' ', u'\0', u'\u00E9', u'\u4E2D', u'\u3001', u'\u00A0', u'\uFFFD'}) {
     EXPECT_EQ(ParseCharToken(FormatCharToken(c)), c) << FormatCharToken(c);
   }
   EXPECT_EQ(FormatCharToken(u'#'), "U+0023");
