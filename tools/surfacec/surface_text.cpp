@@ -1,11 +1,10 @@
 #include "tools/surfacec/surface_text.h"
 
-#include <array>
 #include <functional>
-#include <map>
 #include <set>
 #include <sstream>
 
+#include "engine/api/key_input.h"
 #include "platform/text/utf16.h"
 #include "tools/text_lines/text_lines.h"
 
@@ -21,12 +20,12 @@ std::optional<std::size_t> ParseSlot(std::string_view slot) {
     return kLetterKeyRecords + *index;
   }
   const std::optional<std::uint32_t> code = ParseNumberToken(slot);
-  if (!code || *code < 272 || *code >= 272 + kLetterKeyRecords) return std::nullopt;
-  return *code - 272;
+  if (!code || *code < kQwertyLetterFirst || *code > kQwertyLetterLast) return std::nullopt;
+  return *code - kQwertyLetterFirst;
 }
 
 std::string SlotName(std::size_t index) {
-  if (index < kLetterKeyRecords) return std::to_string(272 + index);
+  if (index < kLetterKeyRecords) return std::to_string(kQwertyLetterFirst + index);
   return std::string(kExtraSlotPrefix) + std::to_string(index - kLetterKeyRecords);
 }
 
@@ -60,9 +59,8 @@ class SurfaceTextParser {
 
   std::optional<SurfaceFile> Parse(std::string_view text, std::string* error) {
     for (const TextLine& line : SplitTextLines(text)) {
-      line_ = line.number;
       if (!Statement(line.tokens)) {
-        if (error != nullptr) *error = LineError(source_, line_, message_);
+        if (error != nullptr) *error = LineError(source_, line.number, message_);
         return std::nullopt;
       }
     }
@@ -238,7 +236,6 @@ class SurfaceTextParser {
   const GlyphTable& glyphs_;
   SurfaceFile file_;
   std::set<std::size_t> keysGiven_;
-  int line_ = 0;
   std::string message_;
 };
 
