@@ -1,5 +1,6 @@
 #include "tools/reg/reg_command.h"
 
+#include <cctype>
 #include <optional>
 #include <string_view>
 

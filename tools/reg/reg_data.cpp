@@ -1,5 +1,6 @@
 #include "tools/reg/reg_data.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 

@@ -19,6 +19,6 @@ std::string RegTypeName(DWORD type);
 // takes a decimal or 0x-hexadecimal number of 32 bits (a negative one as its two's complement),
 // REG_BINARY an even number of hexadecimal digits.
 std::optional<std::vector<BYTE>> ParseRegData(DWORD type, std::string_view text);
-// The data as a person reads it: the text up to its terminator, "0x…" for a 4-byte REG_DWORD,
+// The data as a person reads it: the text up to its terminator, "0x..." for a 4-byte REG_DWORD,
 // else the bytes in hexadecimal.
 std::string FormatRegData(DWORD type, const std::vector<BYTE>& data);
