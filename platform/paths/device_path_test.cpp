@@ -4,22 +4,15 @@
 
 #include <filesystem>
 
+#include "platform/testing/temp_device_root.h"
+
 namespace fs = std::filesystem;
 
 class DevicePathTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("skarlund-paths-" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "Program Files" / "Skarlund" / "Surfaces");
-    previous_ = DeviceRoot();
-    SetDeviceRoot(root_.string());
-  }
-  void TearDown() override {
-    SetDeviceRoot(previous_);
-    fs::remove_all(root_);
-  }
-  fs::path root_;
-  std::string previous_;
+  void SetUp() override { fs::create_directories(root_ / "Program Files" / "Skarlund" / "Surfaces"); }
+  TempDeviceRoot device_{"paths"};
+  const fs::path& root_ = device_.Path();
 };
 
 TEST_F(DevicePathTest, BothSeparatorsAndAnyCaseReachTheSameFolder) {
