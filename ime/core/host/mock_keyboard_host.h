@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "ime/core/host/keyboard_host.h"
+#include "ime/core/words/list_item.h"
 
 class MockKeyboardHost : public KeyboardHost {
  public:
