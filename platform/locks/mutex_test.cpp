@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/locks/locks.h"
-#include "platform/testing/temp_device_root.h"
+#include "platform/testing/device_root_test.h"
 #include "platform/paths/device_path.h"
 #include "platform/text/utf16.h"
 
@@ -88,11 +88,7 @@ class HolderProcess {
   std::FILE* output_ = nullptr;
 };
 
-class MutexTest : public ::testing::Test {
- protected:
-  TempDeviceRoot device_{"locks"};
-  const fs::path& root_ = device_.Path();
-};
+using MutexTest = DeviceRootTest;
 
 class MutexOfEitherKindTest : public MutexTest, public ::testing::WithParamInterface<const char16_t*> {};
 

@@ -4,15 +4,13 @@
 
 #include <filesystem>
 
-#include "platform/testing/temp_device_root.h"
+#include "platform/testing/device_root_test.h"
 
 namespace fs = std::filesystem;
 
-class DevicePathTest : public ::testing::Test {
+class DevicePathTest : public DeviceRootTest {
  protected:
   void SetUp() override { fs::create_directories(root_ / "Program Files" / "Skarlund" / "Surfaces"); }
-  TempDeviceRoot device_{"paths"};
-  const fs::path& root_ = device_.Path();
 };
 
 TEST_F(DevicePathTest, BothSeparatorsAndAnyCaseReachTheSameFolder) {
