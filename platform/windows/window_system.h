@@ -1,0 +1,110 @@
+#pragma once
+// The state behind the window services: classes, windows, z-order and the thread queues. One mutex
+// guards all of it; it is never held while a window procedure runs, so procedures may call back
+// into every service.
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/clock/clock.h"
+#include "platform/windows/windows.h"
+
+struct WindowClass {
+  std::u16string name;
+  ATOM atom = 0;
+  WNDPROC procedure = nullptr;
+  HINSTANCE instance = nullptr;
+  HBRUSH background = nullptr;
+  int windowExtraBytes = 0;
+  int liveWindows = 0;
+};
+
+struct WindowTimer {
+  HWND window;
+  UINT_PTR id;
+  UINT period;
+  std::uint64_t due;
+  std::uint64_t order;  // ties of `due` fire in the order the timers were set
+  TIMERPROC callback;
+};
+
+// A thread's queue: its posted messages, its timers, its quit request and its capture.
+class MessageQueue : public ClockAlarm {
+ public:
+  MessageQueue();
+  ~MessageQueue() override;
+  std::optional<std::uint64_t> NextDue() override;
+  void Ring() override;
+
+  const std::thread::id thread = std::this_thread::get_id();
+  std::condition_variable wake;
+  std::deque<MSG> posted;
+  std::vector<WindowTimer> timers;
+  std::uint64_t timersSet = 0;
+  bool quit = false;
+  int quitCode = 0;
+  HWND capture = nullptr;
+};
+
+struct Window {
+  HWND handle = nullptr;
+  std::shared_ptr<WindowClass> windowClass;
+  std::shared_ptr<MessageQueue> queue;
+  WNDPROC procedure = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  HWND parent = nullptr;       // children only
+  HWND owner = nullptr;        // top-level windows only
+  std::vector<HWND> children;  // bottom to top
+  RECT rect{};                 // parent's client coordinates, or screen coordinates for a top-level window
+  HINSTANCE instance = nullptr;
+  LONG_PTR id = 0;
+  LONG_PTR userData = 0;
+  std::vector<BYTE> extraBytes;
+  RECT update{};  // empty: nothing to paint
+  bool eraseUpdate = false;
+  bool destroying = false;
+
+  bool IsChild() const { return (style & WS_CHILD) != 0; }
+  bool Shown() const { return (style & WS_VISIBLE) != 0; }
+  LONG Width() const { return rect.right - rect.left; }
+  LONG Height() const { return rect.bottom - rect.top; }
+  RECT ClientRect() const { return {0, 0, Width(), Height()}; }
+};
+
+struct WindowSystem {
+  std::mutex mutex;
+  std::map<HWND, std::shared_ptr<Window>> windows;  // in order of creation
+  std::vector<std::shared_ptr<WindowClass>> classes;
+  std::vector<HWND> topLevel;  // bottom to top; the WS_EX_TOPMOST band last
+  std::uintptr_t nextHandle = 0x10000;
+  ATOM nextAtom = 0xC000;
+  POINT cursor{};
+  bool pointerDown = false;
+};
+
+WindowSystem& Windows();
+std::shared_ptr<MessageQueue> ThisThreadQueue();
+
+// With the mutex held. A null or destroyed window sets ERROR_INVALID_WINDOW_HANDLE.
+Window* FindWindow(WindowSystem& system, HWND handle);
+// The screen position of a window's client origin.
+POINT ScreenOrigin(WindowSystem& system, const Window& window);
+RECT ScreenRect(WindowSystem& system, const Window& window);
+bool IsVisible(WindowSystem& system, const Window& window);
+// The list a window is stacked in: its parent's children or the top-level windows.
+std::vector<HWND>& Siblings(WindowSystem& system, const Window& window);
+// Puts the window in its sibling list as `insertAfter` (HWND_TOP, HWND_BOTTOM, HWND_TOPMOST,
+// HWND_NOTOPMOST or a sibling to go just below) says, keeping the topmost band on top.
+void Restack(WindowSystem& system, Window& window, HWND insertAfter);
+std::shared_ptr<WindowClass> FindWindowClass(WindowSystem& system, LPCWSTR name);
+void Invalidate(Window& window, const RECT* clientRect, bool erase);
+// Something on the screen changed under this area (a window moved away or hid): everything that
+// shows there paints again.
+void ExposeScreenArea(WindowSystem& system, const RECT& screenArea);
