@@ -37,6 +37,30 @@ std::optional<MSG> TakePosted(WindowSystem& system, MessageQueue& queue, const M
   return std::nullopt;
 }
 
+// The oldest pointer event, given to its window now; events with no window under them are dropped.
+std::optional<MSG> TakeInput(WindowSystem& system, MessageQueue& queue, const MessageFilter& filter,
+                             bool remove) {
+  while (!queue.input.empty()) {
+    const PointerEvent event = queue.input.front();
+    const HWND target = PointerTarget(system, queue, event.screen);
+    if (!target) {
+      queue.input.pop_front();
+      continue;
+    }
+    if (!filter.Takes(system, target, event.message)) return std::nullopt;
+    if (remove) {
+      queue.input.pop_front();
+      system.cursor = event.screen;
+    }
+    const POINT origin = ScreenOrigin(system, *FindWindow(system, target));
+    const LPARAM client = MAKELPARAM(WORD(event.screen.x - origin.x), WORD(event.screen.y - origin.y));
+    MSG message = Message(system, target, event.message, event.buttons, client);
+    message.pt = event.screen;
+    return message;
+  }
+  return std::nullopt;
+}
+
 std::optional<MSG> PaintDue(WindowSystem& system, const MessageQueue& queue, const MessageFilter& filter) {
   for (auto& [handle, window] : system.windows) {
     if (window->queue.get() == &queue && !IsRectEmpty(&window->update) && IsVisible(system, *window) &&
@@ -68,10 +92,11 @@ std::optional<MSG> TimerDue(WindowSystem& system, MessageQueue& queue, const Mes
   return Message(system, timer->window, WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->callback));
 }
 
-// The next message in the order the device gives them: posted, quit, paint, timer.
+// The next message in the order the device gives them: posted, pointer input, quit, paint, timer.
 std::optional<MSG> NextMessage(WindowSystem& system, MessageQueue& queue, const MessageFilter& filter,
                                bool remove, bool takeQuit) {
   if (auto posted = TakePosted(system, queue, filter, remove)) return posted;
+  if (auto input = TakeInput(system, queue, filter, remove)) return input;
   if (queue.quit && takeQuit) {
     if (remove) queue.quit = false;
     return Message(system, nullptr, WM_QUIT, WPARAM(queue.quitCode), 0);

@@ -51,25 +51,19 @@ HWND GetCapture() {
   return LiveCapture(system, *ThisThreadQueue());
 }
 
-HWND InjectPointer(PointerAction action, POINT screenPoint) {
-  HWND target = nullptr;
-  POINT client = screenPoint;
-  WPARAM buttons = 0;
-  {
-    WindowSystem& system = Windows();
-    std::lock_guard lock(system.mutex);
-    system.cursor = screenPoint;
-    if (action != PointerAction::Move) system.pointerDown = action == PointerAction::Down;
-    buttons = system.pointerDown ? MK_LBUTTON : 0;
-    target = LiveCapture(system, *ThisThreadQueue());
-    if (!target) target = Hit(system, system.topLevel, screenPoint);
-    if (!target) return nullptr;
-    const POINT origin = ScreenOrigin(system, *FindWindow(system, target));
-    client = {screenPoint.x - origin.x, screenPoint.y - origin.y};
-  }
+HWND PointerTarget(WindowSystem& system, const MessageQueue& queue, POINT screenPoint) {
+  const HWND capture = LiveCapture(system, queue);
+  return capture ? capture : Hit(system, system.topLevel, screenPoint);
+}
+
+void InjectPointer(PointerAction action, POINT screenPoint) {
+  WindowSystem& system = Windows();
+  std::lock_guard lock(system.mutex);
+  if (action != PointerAction::Move) system.pointerDown = action == PointerAction::Down;
   const UINT message = action == PointerAction::Down ? WM_LBUTTONDOWN
                        : action == PointerAction::Up ? WM_LBUTTONUP
                                                      : WM_MOUSEMOVE;
-  PostMessageW(target, message, buttons, MAKELPARAM(WORD(client.x), WORD(client.y)));
-  return target;
+  MessageQueue& queue = *ThisThreadQueue();
+  queue.input.push_back({message, system.pointerDown ? MK_LBUTTON : 0, screenPoint});
+  queue.wake.notify_all();
 }

@@ -34,7 +34,15 @@ struct WindowTimer {
   TIMERPROC callback;
 };
 
-// A thread's queue: its posted messages, its timers, its quit request and its capture.
+// Pointer input not yet given to a window.
+struct PointerEvent {
+  UINT message;
+  WPARAM buttons;
+  POINT screen;
+};
+
+// A thread's queue: its posted messages and pointer input, its timers, its quit request and its
+// capture.
 class MessageQueue : public ClockAlarm {
  public:
   MessageQueue();
@@ -45,6 +53,7 @@ class MessageQueue : public ClockAlarm {
   const std::thread::id thread = std::this_thread::get_id();
   std::condition_variable wake;
   std::deque<MSG> posted;
+  std::deque<PointerEvent> input;
   std::vector<WindowTimer> timers;
   std::uint64_t timersSet = 0;
   bool quit = false;
@@ -98,6 +107,8 @@ Window* FindWindow(WindowSystem& system, HWND handle);
 POINT ScreenOrigin(WindowSystem& system, const Window& window);
 RECT ScreenRect(WindowSystem& system, const Window& window);
 bool IsVisible(WindowSystem& system, const Window& window);
+// The window a pointer event at a screen point goes to: the queue's capture, else the window under it.
+HWND PointerTarget(WindowSystem& system, const MessageQueue& queue, POINT screenPoint);
 // The list a window is stacked in: its parent's children or the top-level windows.
 std::vector<HWND>& Siblings(WindowSystem& system, const Window& window);
 // Puts the window in its sibling list as `insertAfter` (HWND_TOP, HWND_BOTTOM, HWND_TOPMOST,
