@@ -22,9 +22,11 @@
 
 #include "platform/base/last_error.h"
 #include "platform/base/win_types.h"
-#include "platform/windows/rect.h"
+#include "platform/graphics/rect.h"
 
 using ATOM = WORD;
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
 using LONG_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
 
