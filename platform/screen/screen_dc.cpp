@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/screen/screen.h"
+#include "platform/windows/window_dc.h"
 
 namespace {
 
@@ -11,9 +12,9 @@ const HDC screenDC = reinterpret_cast<HDC>(std::uintptr_t{0x5C0});
 
 }  // namespace
 
-HDC GetDC(HWND window) { return window ? nullptr : screenDC; }
+HDC GetDC(HWND window) { return window ? GetWindowSurfaceDC(window) : screenDC; }
 
-int ReleaseDC(HWND /*window*/, HDC dc) { return dc == screenDC ? 1 : 0; }
+int ReleaseDC(HWND window, HDC dc) { return dc == screenDC ? 1 : ReleaseWindowSurfaceDC(window, dc); }
 
 int GetDeviceCaps(HDC dc, int index) {
   if (dc != screenDC) return 0;

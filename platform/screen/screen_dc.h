@@ -7,7 +7,8 @@
 inline constexpr int HORZRES = 8;
 inline constexpr int VERTRES = 10;
 
-// With no window: the screen's device context. Windows have none here yet (null).
+// With no window: the screen's device context; with one, a device context that draws into that
+// window (platform/windows/window_dc.h).
 HDC GetDC(HWND window);
 // 1 when the context was released, 0 for one GetDC did not give.
 int ReleaseDC(HWND window, HDC dc);

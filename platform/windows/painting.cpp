@@ -99,12 +99,24 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
     return nullptr;
   }
   std::memset(paint, 0, sizeof(*paint));
+  HBRUSH background = nullptr;
   ChangeWindow(handle, [&](WindowSystem&, Window& window) {
     paint->rcPaint = window.update;
     paint->fErase = window.eraseUpdate;
     Validate(window, nullptr);
+    paint->hdc = OpenWindowDC(window, paint->rcPaint);  // drawing lands only where it was invalid
+    background = window.windowClass->background;
   });
+  if (paint->hdc && paint->fErase && background) {
+    FillRect(paint->hdc, &paint->rcPaint, background);
+    paint->fErase = FALSE;
+  }
   return paint->hdc;
 }
 
-BOOL EndPaint(HWND handle, const PAINTSTRUCT* paint) { return IsWindow(handle) && paint; }
+BOOL EndPaint(HWND handle, const PAINTSTRUCT* paint) {
+  bool released = false;
+  ChangeWindow(handle,
+               [&](WindowSystem&, Window& window) { released = paint && CloseWindowDC(window, paint->hdc); });
+  return released;
+}

@@ -59,6 +59,7 @@ void RemoveWindow(HWND handle) {
   std::erase_if(queue.posted, [&](const MSG& message) { return message.hwnd == handle; });
   if (queue.capture == handle) queue.capture = nullptr;
   std::erase(Siblings(system, *window), handle);
+  ReleaseWindowSurface(*window);
   --window->windowClass->liveWindows;
   system.windows.erase(handle);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/clock/clock.h"
+#include "platform/graphics/gdi.h"
 #include "platform/windows/windows.h"
 
 struct WindowClass {
@@ -76,7 +77,9 @@ struct Window {
   LONG_PTR id = 0;
   LONG_PTR userData = 0;
   std::vector<BYTE> extraBytes;
-  RECT update{};  // empty: nothing to paint
+  HBITMAP surface = nullptr;        // what the window's device contexts draw into; the screen shows it
+  std::vector<HDC> deviceContexts;  // handed out and not yet released
+  RECT update{};                    // empty: nothing to paint
   bool eraseUpdate = false;
   bool destroying = false;
 
@@ -116,6 +119,14 @@ std::vector<HWND>& Siblings(WindowSystem& system, const Window& window);
 void Restack(WindowSystem& system, Window& window, HWND insertAfter);
 std::shared_ptr<WindowClass> FindWindowClass(WindowSystem& system, LPCWSTR name);
 void Invalidate(Window& window, const RECT* clientRect, bool erase);
+// A device context drawing into the window's surface, cut to `clip` (client coordinates); it stays
+// with the window until released or until the window is destroyed.
+HDC OpenWindowDC(Window& window, const RECT& clip);
+bool CloseWindowDC(Window& window, HDC dc);
+// The window's surface at the window's size, made afresh (black) when the size changed.
+HBITMAP WindowSurface(Window& window);
+// Ends the surface and every device context still open on it.
+void ReleaseWindowSurface(Window& window);
 // Something on the screen changed under this area (a window moved away or hid): everything that
 // shows there paints again.
 void ExposeScreenArea(WindowSystem& system, const RECT& screenArea);

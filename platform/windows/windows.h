@@ -241,7 +241,8 @@ LRESULT DispatchMessageW(const MSG* message);
 // There are no key messages to translate: always FALSE.
 BOOL TranslateMessage(const MSG* message);
 void PostQuitMessage(int exitCode);
-// WM_PAINT: validates the whole window. WM_CLOSE: destroys it. Everything else: 0.
+// WM_PAINT: validates the whole window, filling what was invalid with the class's background
+// brush when it has one. WM_CLOSE: destroys it. Everything else: 0.
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The update region of a window is kept as the smallest rectangle holding every invalid part.
@@ -253,7 +254,9 @@ BOOL UpdateWindow(HWND window);
 // RDW_INVALIDATE / RDW_VALIDATE the rectangle (null: all), for the children too with
 // RDW_ALLCHILDREN, then RDW_UPDATENOW paints at once. Regions are not supported: pass null.
 BOOL RedrawWindow(HWND window, LPCRECT rect, HRGN region, UINT flags);
-// Hands out the update rectangle and a DC that draws into the window, and validates the window.
+// Hands out the update rectangle and a DC that draws into the window, cut to that rectangle, and
+// validates the window. A pending erase fills the rectangle with the class's background brush
+// (fErase then FALSE); without one, fErase tells the window to do it.
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 
