@@ -161,3 +161,19 @@ TEST_F(CompositorTest, TheScreenFollowsItsRotation) {
   EXPECT_EQ(screen->width, 320);
   EXPECT_EQ(screen->height, 240);
 }
+
+TEST_F(CompositorTest, PixelsGoWithTheirWindowAndOnlyANewSizeOrViewPaintsAgain) {
+  using Log = std::vector<std::string>;
+  TakeLog();
+  MoveWindow(undo_, 200, 0, 28, 28, FALSE);
+  ShowWindow(undo_, SW_SHOW);  // shown already
+  DispatchPendingMessages();
+  EXPECT_EQ(TakeLog(), Log{});
+  EXPECT_EQ(ScreenAt(210, 10), kGreen);
+  MoveWindow(undo_, 200, 10, 28, 28, TRUE);
+  MoveWindow(letter_, 0, 150, 60, 26, FALSE);
+  ShowWindow(main_, SW_HIDE);
+  ShowWindow(main_, SW_SHOWNOACTIVATE);
+  DispatchPendingMessages();
+  EXPECT_EQ(TakeLog(), (Log{"letter:size", "main:paint", "letter:paint", "undo:paint"}));
+}

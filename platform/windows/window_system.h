@@ -127,6 +127,3 @@ bool CloseWindowDC(Window& window, HDC dc);
 HBITMAP WindowSurface(Window& window);
 // Ends the surface and every device context still open on it.
 void ReleaseWindowSurface(Window& window);
-// Something on the screen changed under this area (a window moved away or hid): everything that
-// shows there paints again.
-void ExposeScreenArea(WindowSystem& system, const RECT& screenArea);

@@ -207,8 +207,9 @@ BOOL IsWindow(HWND window);
 BOOL ShowWindow(HWND window, int command);
 // Visible when it and every parent above it are shown.
 BOOL IsWindowVisible(HWND window);
-// WM_SIZE follows when the size changed. The window is repainted wherever it now stands, and
-// whatever it uncovered is repainted too, whatever `repaint` says: nothing keeps stale pixels.
+// WM_SIZE follows when the size changed. A window's pixels go with it (the screen composes every
+// window from its own surface), so it is invalidated only when it comes into view, when its size
+// changes (its surface starts blank) or when it moves with `repaint` (without SWP_NOREDRAW).
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL ClientToScreen(HWND window, POINT* point);
