@@ -4,7 +4,7 @@
 
 #include "platform/graphics/bitmap_pixels.h"
 #include "platform/images/png.h"
-#include "platform/screen/screen.h"
+#include "platform/screen/screen_dc.h"
 #include "platform/windows/window_system.h"
 
 namespace {
@@ -28,27 +28,16 @@ void Compose(WindowSystem& system, Window& window, const RECT& clip, const Bitma
   for (HWND child : window.children) Compose(system, *FindWindow(system, child), visible, screen);
 }
 
-HBITMAP ScreenBitmap(int width, int height) {
-  static HBITMAP screen = nullptr;
-  const std::optional<BitmapPixelView> pixels = screen ? BitmapPixels(screen) : std::nullopt;
-  if (!pixels || pixels->width != width || pixels->height != height) {
-    if (screen) DeleteObject(screen);
-    screen = CreateBitmap(width, height, 1, 32, nullptr);
-  }
-  return screen;
-}
-
 }  // namespace
 
 HBITMAP ComposeScreen() {
   WindowSystem& system = Windows();
   std::lock_guard lock(system.mutex);
-  const ScreenSize size = CurrentScreenSize();
-  const HBITMAP bitmap = ScreenBitmap(size.width, size.height);
+  const HBITMAP bitmap = ScreenBitmap();
   const std::optional<BitmapPixelView> screen = BitmapPixels(bitmap);
   if (!screen) return nullptr;
   std::fill(screen->pixels, screen->pixels + screen->width * screen->height, kDesktopColour);
-  const RECT all{0, 0, size.width, size.height};
+  const RECT all{0, 0, screen->width, screen->height};
   for (HWND handle : system.topLevel) Compose(system, *FindWindow(system, handle), all, *screen);
   return bitmap;
 }

@@ -10,8 +10,8 @@
 
 inline constexpr COLORREF kDesktopColour = RGB(0, 0, 0);
 
-// The composed screen, at the screen's current size and rotation. The bitmap belongs to the
-// compositor and holds this picture until the next call.
+// Composes the screen into its bitmap (ScreenBitmap, platform/screen/screen_dc.h), at the
+// screen's current size and rotation, and returns that bitmap.
 HBITMAP ComposeScreen();
 // Composes the screen and writes it to a PNG file on the host; false when it cannot be written.
 bool SaveScreenshot(const std::string& hostPath);
