@@ -34,7 +34,6 @@ HWND AddWindow(DWORD exStyle, LPCWSTR className, DWORD style, const RECT& rect, 
   window->id = reinterpret_cast<LONG_PTR>(menu);
   window->extraBytes.assign(windowClass->windowExtraBytes, 0);
   system.windows.emplace(window->handle, window);
-  Siblings(system, *window).push_back(window->handle);
   Restack(system, *window, HWND_TOP);
   ++windowClass->liveWindows;
   return window->handle;

@@ -57,27 +57,22 @@ BOOL ShowWindow(HWND handle, int command) {
 }
 
 BOOL IsWindowVisible(HWND handle) {
-  WindowSystem& system = Windows();
-  std::lock_guard lock(system.mutex);
-  const Window* window = FindWindow(system, handle);
-  return window && IsVisible(system, *window);
+  bool visible = false;
+  WithWindow(handle,
+             [&](WindowSystem& system, const Window& window) { visible = IsVisible(system, window); });
+  return visible;
 }
 
 namespace {
 
-// Runs `read` on the window under the mutex; FALSE for a missing window or output.
+// Runs `read` on the window and the output; FALSE for a missing window or output.
 template <typename Out, typename Read>
 BOOL ReadWindow(HWND handle, Out* out, Read read) {
-  WindowSystem& system = Windows();
-  std::lock_guard lock(system.mutex);
-  const Window* window = FindWindow(system, handle);
-  if (!window) return FALSE;
   if (!out) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  read(system, *window, *out);
-  return TRUE;
+  return WithWindow(handle, [&](WindowSystem& system, const Window& window) { read(system, window, *out); });
 }
 
 }  // namespace

@@ -40,15 +40,13 @@ void ReleaseWindowSurface(Window& window) {
 }
 
 HDC GetWindowSurfaceDC(HWND handle) {
-  WindowSystem& system = Windows();
-  std::lock_guard lock(system.mutex);
-  Window* window = FindWindow(system, handle);
-  return window ? OpenWindowDC(*window, window->ClientRect()) : nullptr;
+  HDC dc = nullptr;
+  WithWindow(handle, [&](WindowSystem&, Window& window) { dc = OpenWindowDC(window, window.ClientRect()); });
+  return dc;
 }
 
 int ReleaseWindowSurfaceDC(HWND handle, HDC dc) {
-  WindowSystem& system = Windows();
-  std::lock_guard lock(system.mutex);
-  Window* window = FindWindow(system, handle);
-  return window && CloseWindowDC(*window, dc) ? 1 : 0;
+  bool released = false;
+  WithWindow(handle, [&](WindowSystem&, Window& window) { released = CloseWindowDC(window, dc); });
+  return released ? 1 : 0;
 }

@@ -104,7 +104,9 @@ struct WindowSystem {
 WindowSystem& Windows();
 std::shared_ptr<MessageQueue> ThisThreadQueue();
 
-// With the mutex held. A null or destroyed window sets ERROR_INVALID_WINDOW_HANDLE.
+// Everything below runs with the mutex held.
+
+// Null, with ERROR_INVALID_WINDOW_HANDLE, for a null or destroyed window.
 Window* FindWindow(WindowSystem& system, HWND handle);
 // The screen position of a window's client origin.
 POINT ScreenOrigin(WindowSystem& system, const Window& window);
@@ -117,7 +119,9 @@ std::vector<HWND>& Siblings(WindowSystem& system, const Window& window);
 // Puts the window in its sibling list as `insertAfter` (HWND_TOP, HWND_BOTTOM, HWND_TOPMOST,
 // HWND_NOTOPMOST or a sibling to go just below) says, keeping the topmost band on top.
 void Restack(WindowSystem& system, Window& window, HWND insertAfter);
+// Null for an unknown class.
 std::shared_ptr<WindowClass> FindWindowClass(WindowSystem& system, LPCWSTR name);
+// Adds part of the client area (null: all of it) to the update rectangle.
 void Invalidate(Window& window, const RECT* clientRect, bool erase);
 // A device context drawing into the window's surface, cut to `clip` (client coordinates); it stays
 // with the window until released or until the window is destroyed.
@@ -127,3 +131,14 @@ bool CloseWindowDC(Window& window, HDC dc);
 HBITMAP WindowSurface(Window& window);
 // Ends the surface and every device context still open on it.
 void ReleaseWindowSurface(Window& window);
+
+// Takes the mutex and runs `action` (system, window) on a live window; FALSE when there is none.
+template <typename Action>
+BOOL WithWindow(HWND handle, Action action) {
+  WindowSystem& system = Windows();
+  std::lock_guard lock(system.mutex);
+  Window* window = FindWindow(system, handle);
+  if (!window) return FALSE;
+  action(system, *window);
+  return TRUE;
+}
