@@ -15,8 +15,12 @@
 //   its thread's queue has no posted message, or at once from UpdateWindow.
 // - WM_TIMER is made when a timer is due and the queue has nothing else; a timer never has more
 //   than one pending tick.
-// - Pointer messages are posted to the window under the pointer, or to the capturing window,
-//   with client coordinates that may be negative (read them with GET_X_LPARAM/GET_Y_LPARAM).
+// - Pointer messages go to the capturing window, or else to the window under the pointer, chosen
+//   when the loop takes them; their client coordinates may be negative (read them with
+//   GET_X_LPARAM/GET_Y_LPARAM). The host feeds the pointer in (window_host.h).
+// - Each window draws into its own surface; the screen shows the surfaces composed in tree and
+//   z-order (screen_compositor.h). GetDC is in platform/screen/screen_dc.h.
+// - Creation sends WM_CREATE but no WM_SIZE: a window reads its first size from CREATESTRUCTW.
 
 #include <cstdint>
 
