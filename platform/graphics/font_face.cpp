@@ -50,6 +50,7 @@ FaceFile FindDefaultFaceFile() {
   }
   if (match) FcPatternDestroy(match);
   FcPatternDestroy(pattern);
+  FcFini();  // the face is read once; fontconfig is not needed again
   return found;
 }
 

@@ -47,5 +47,6 @@ class FontFace {
 };
 
 // The cell height of a font asked for with height 0, the device's default size: 13 pixels for
-// each 240 pixels of the screen's shorter side, as the screen is when the font is made.
+// each 240 pixels of the screen's shorter side, as the screen is when the font is first
+// used.
 int DefaultFontCellHeight();
