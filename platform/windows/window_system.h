@@ -20,7 +20,6 @@ struct WindowClass {
   std::u16string name;
   ATOM atom = 0;
   WNDPROC procedure = nullptr;
-  HINSTANCE instance = nullptr;
   HBRUSH background = nullptr;
   int windowExtraBytes = 0;
   int liveWindows = 0;
