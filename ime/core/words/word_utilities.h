@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "engine/api/candidate.h"
+#include "platform/base/win_types.h"
 
 class LanguageEngine;
+
+// The width of a text in the device context's font, plus four layout units.
+int PaddedTextWidth(std::u16string_view text, HDC dc);
 
 // Appends the index of every capital among the first kMaxWordUnits units of a terminated word;
 // a null word adds nothing.
