@@ -2,6 +2,7 @@
 // Candidate words between the dictionary and the screen: decoding them from the dictionary's
 // coding, giving them back the capitals the user typed, and changing a word's priority.
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
