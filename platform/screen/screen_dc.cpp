@@ -4,6 +4,7 @@
 
 #include "platform/graphics/bitmap_pixels.h"
 #include "platform/screen/screen.h"
+#include "platform/windows/window_dc.h"
 
 namespace {
 
@@ -25,12 +26,15 @@ HBITMAP ScreenBitmap() {
 }
 
 HDC GetDC(HWND window) {
-  if (window) return nullptr;
+  if (window) return GetWindowSurfaceDC(window);
   const ScreenSize size = CurrentScreenSize();
   return CreateDCOnBitmap(ScreenBitmap(), {0, 0}, {0, 0, size.width, size.height});
 }
 
-int ReleaseDC(HWND /*window*/, HDC dc) { return ReleaseDCOnBitmap(dc) ? 1 : 0; }
+int ReleaseDC(HWND window, HDC dc) {
+  if (window) return ReleaseWindowSurfaceDC(window, dc);
+  return ReleaseDCOnBitmap(dc) ? 1 : 0;
+}
 
 int GetDeviceCaps(HDC dc, int index) {
   if (!DeviceContextPixels(dc)) return 0;

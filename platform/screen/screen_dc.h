@@ -10,8 +10,8 @@ inline constexpr int VERTRES = 10;
 // changes, the next call makes a new, black one.
 HBITMAP ScreenBitmap();
 
-// With no window: a new device context on the whole screen bitmap. Windows have none here yet
-// (null).
+// With no window: a new device context on the whole screen bitmap; with one, a device context
+// that draws into that window (platform/windows/window_dc.h).
 HDC GetDC(HWND window);
 // 1 when the context was released, 0 for one GetDC did not give.
 int ReleaseDC(HWND window, HDC dc);
