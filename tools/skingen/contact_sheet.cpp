@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/text/utf16.h"
+#include "tools/skingen/keyboard_preview.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ bool IsWrapped(const SkinImage& image) { return image.Width() > kRoom; }
 std::unique_ptr<Canvas> PaintContactSheet(const std::vector<PaintedImage>& images,
                                           const SkinContext& context) {
   std::vector<Placement> placements;
-  int x = kGap, y = kGap, rowHeight = 0;
+  const int previewY = kGap + kLabelHeight;
+  int x = kGap, y = previewY + KeyboardPreviewHeight(context.unit) + kGap, rowHeight = 0;
   const auto newRow = [&] {
     if (x == kGap) return;
     x = kGap;
@@ -71,6 +73,9 @@ std::unique_ptr<Canvas> PaintContactSheet(const std::vector<PaintedImage>& image
 
   const COLORREF panel = context.palette["panel"], label = context.palette["ink-secondary"];
   auto sheet = std::make_unique<Canvas>(kSheetWidth, y + kGap, panel);
+  sheet->Text({kGap, kGap, kSheetWidth - kGap, previewY - 3}, u"the keyboard as these images compose it",
+              {11, FW_NORMAL}, label, DT_LEFT);
+  PaintKeyboardPreview(*sheet, kGap, previewY, images, context);
   for (const Placement& place : placements) {
     const PaintedImage& painted = *place.image;
     const SkinImage& image = painted.image;
