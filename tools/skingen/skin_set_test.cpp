@@ -112,6 +112,22 @@ TEST_F(SkinSetTest, ShipsEveryImageInBothResolutionsWithItsSizeAndColourKey) {
   }
 }
 
+TEST_F(SkinSetTest, ALayoutThePicturesDoNotMatchIsRefused) {
+  const struct {
+    const char* layout;
+    const char* error;
+  } cases[] = {
+      {"image photo.png 10 10 opaque\n", "photo.png: the generator has no picture of this image"},
+      {"image more.png 44 30 opaque\n", "more.png: the layout and the picture disagree on its colour key"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    inputs_->layout = *SkinLayout::Parse(c.layout, "layout.txt", &error);
+    EXPECT_FALSE(PaintSkin(*inputs_, 1, &error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 TEST_F(SkinSetTest, InstalledNamesHaveNoSuffixes) {
   const SkinImage image{"btn1.png", "large", 48, 84, 1, false};
   EXPECT_EQ(SkinFileName(image, ""), "btn1.png");
