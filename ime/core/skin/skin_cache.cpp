@@ -8,6 +8,7 @@
 #include "platform/images/bitmap_resources.h"
 #include "platform/images/shell_images.h"
 #include "platform/modules/modules.h"
+#include "platform/screen/screen.h"
 #include "platform/screen/screen_dc.h"
 
 namespace {
@@ -186,9 +187,8 @@ HDC SkinCache::KeyFaceBitmap() const { return SizeImageDC(SizeImage::kWholeKey, 
 
 SIZE SkinCache::PaintBufferSize() const {
   const int u = Unit();
-  HDC screen = GetDC(nullptr);
-  const int longer = std::max(GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES));
-  ReleaseDC(nullptr, screen);
+  // The screen's sides, as HORZRES and VERTRES of any context would give them.
+  const int longer = std::max(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   int toolbar = 0;
   if (config_.Settings.ToolbarHidden == 0) {
     const int units = ConfigStore::IsLandscape()           ? kToolbarUnitsLandscape
