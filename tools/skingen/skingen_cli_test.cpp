@@ -27,15 +27,34 @@ class SkingenCli : public ::testing::Test {
                               Quoted(SKARLUND_SOURCE_ROOT "/data/glyphs/glyphs.txt");
 };
 
-TEST_F(SkingenCli, InstallsTheVgaSkinAndTheSounds) {
-  ASSERT_EQ(Skingen("install " + inputs_ + " " + Quoted(folder_.Host("Resources")) + " " +
-                    Quoted(folder_.Host("Surfaces"))),
-            0);
+TEST_F(SkingenCli, InstallsTheVgaSkinTheSoundsAndTheDllsBitmaps) {
+  ASSERT_EQ(Skingen("install " + inputs_ + " " + Quoted(folder_.Path())), 0);
   EXPECT_TRUE(std::filesystem::exists(folder_.Host("Resources/style1.png")));
   EXPECT_TRUE(std::filesystem::exists(folder_.Host("Resources/large/btn1.png")));
   EXPECT_FALSE(std::filesystem::exists(folder_.Host("Resources/large/btn1.png.vga.large")));
   for (const char* sound : {"kbvoice.wav", "slide.wav", "option.wav"})
     EXPECT_TRUE(std::filesystem::exists(folder_.Host(std::string("Surfaces/") + sound))) << sound;
+  const struct {
+    const char* file;
+    int width, height;
+  } bitmaps[] = {{"210.png", 10, 6}, {"222.png", 16, 16}, {"223.png", 32, 16}};
+  for (const auto& bitmap : bitmaps) {
+    HBITMAP image = LoadPngFile(folder_.Host(std::string("skarlund.dll.res/") + bitmap.file).string());
+    BITMAP info{};
+    ASSERT_NE(GetObjectW(AsGdiObject(image), sizeof info, &info), 0) << bitmap.file;
+    EXPECT_EQ(info.bmWidth, bitmap.width);
+    EXPECT_EQ(info.bmHeight, bitmap.height);
+    DeleteObject(image);
+  }
+}
+
+TEST_F(SkingenCli, PackagesBothResolutionsUnderTheirShippedNames) {
+  ASSERT_EQ(Skingen("package " + inputs_ + " " + Quoted(folder_.Path())), 0);
+  for (const char* file :
+       {"Resources/indics.png.vga", "Resources/indics.png.qvga", "Resources/large/btn1.png.vga.large",
+        "Resources/xsmall/space.png.qvga.xsmall", "Surfaces/slide.wav"})
+    EXPECT_TRUE(std::filesystem::exists(folder_.Host(file))) << file;
+  EXPECT_FALSE(std::filesystem::exists(folder_.Host("Resources/indics.png")));
 }
 
 TEST_F(SkingenCli, DrawsTheContactSheet) {
@@ -48,13 +67,13 @@ TEST_F(SkingenCli, DrawsTheContactSheet) {
 TEST_F(SkingenCli, ReportsBadArgumentsAndInputs) {
   EXPECT_EQ(Skingen("sheet " + inputs_ + " 3 " + Quoted(folder_.Host("sheet.png"))), 2) << "units are 1 or 2";
   EXPECT_EQ(Skingen("install " + inputs_), 2);
-  EXPECT_EQ(Skingen("paint " + inputs_ + " a b"), 2);
+  EXPECT_EQ(Skingen("paint " + inputs_ + " a"), 2);
   folder_.WriteHostFile("skin/palette.txt", "colour panel red\n");
   folder_.WriteHostFile("skin/layout.txt", "");
-  EXPECT_EQ(Skingen("install " + Quoted(folder_.Host("skin")) + " " +
-                    Quoted(SKARLUND_SOURCE_ROOT "/data/glyphs/glyphs.txt") + " " +
-                    Quoted(folder_.Host("out")) + " " + Quoted(folder_.Host("out"))),
-            1);
+  EXPECT_EQ(
+      Skingen("install " + Quoted(folder_.Host("skin")) + " " +
+              Quoted(SKARLUND_SOURCE_ROOT "/data/glyphs/glyphs.txt") + " " + Quoted(folder_.Host("out"))),
+      1);
 }
 
 }  // namespace
