@@ -136,25 +136,28 @@ TEST_F(SkinSetTest, InstalledNamesHaveNoSuffixes) {
 }
 
 TEST_F(SkinSetTest, GlyphCellsHoldInkOnlyWhereKeysCopyThem) {
-  std::string error;
-  const std::optional<std::vector<PaintedImage>> images = PaintSkin(*inputs_, 2, &error);
-  ASSERT_TRUE(images) << error;
-  const PaintedImage& strip = images->at(1);
-  ASSERT_EQ(strip.image.file, "style1.png");
-  const int u = 2;
-  for (const GlyphCell& glyph : inputs_->glyphs.Glyphs()) {
-    const int left = glyph.index * 15 * u;
-    int ink = 0;
-    for (int y = 0; y < 20 * u; ++y) {
-      for (int x = left; x < left + 15 * u; ++x) {
-        if (strip.canvas->At(x, y) == strip.key) continue;
-        ++ink;
-        // Groups copy 12u x 18u from (u, u).
-        EXPECT_TRUE(x - left >= u && x - left < 12 * u && y >= u && y < 18 * u)
-            << "glyph " << glyph.index << " has ink at (" << x - left << ", " << y << ")";
+  for (int u : {1, 2}) {
+    std::string error;
+    const std::optional<std::vector<PaintedImage>> images = PaintSkin(*inputs_, u, &error);
+    ASSERT_TRUE(images) << error;
+    for (const PaintedImage& strip : *images) {
+      if (strip.image.file != "style1.png" && strip.image.file != "highlight.png") continue;
+      for (const GlyphCell& glyph : inputs_->glyphs.Glyphs()) {
+        const int left = glyph.index * 15 * u;
+        int ink = 0;
+        for (int y = 0; y < 20 * u; ++y) {
+          for (int x = left; x < left + 15 * u; ++x) {
+            if (strip.canvas->At(x, y) == strip.key) continue;
+            ++ink;
+            // Groups copy 12u x 18u from (u, u).
+            EXPECT_TRUE(x - left >= u && x - left < 12 * u && y >= u && y < 18 * u)
+                << strip.image.file << " at u " << u << ": glyph " << glyph.index << " has ink at ("
+                << x - left << ", " << y << ")";
+          }
+        }
+        EXPECT_GT(ink, 0) << "glyph " << glyph.index << " is drawn";
       }
     }
-    EXPECT_GT(ink, 0) << "glyph " << glyph.index << " is drawn";
   }
 }
 
