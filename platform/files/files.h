@@ -29,6 +29,17 @@ inline constexpr DWORD FILE_BEGIN = 0;
 inline constexpr DWORD FILE_CURRENT = 1;
 inline constexpr DWORD FILE_END = 2;
 
+// Error codes of the file services beyond the basic ones.
+inline constexpr DWORD ERROR_NO_MORE_FILES = 18;
+inline constexpr DWORD ERROR_NEGATIVE_SEEK = 131;
+inline constexpr DWORD ERROR_DIR_NOT_EMPTY = 145;
+
+// Opens a file by device path, or a stream device by its name ("ZEQ1:", see
+// platform/devices/stream_devices.h). Sharing is enforced among this process's handles. A folder
+// cannot be opened (ERROR_ACCESS_DENIED). Only GENERIC_READ and GENERIC_WRITE are understood;
+// the attributes and template are ignored. CREATE_ALWAYS and OPEN_ALWAYS leave
+// ERROR_ALREADY_EXISTS when the file was there, else ERROR_SUCCESS.
+
 HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, void* securityAttributes,
                    DWORD creationDisposition, DWORD flagsAndAttributes, HANDLE templateFile);
 BOOL ReadFile(HANDLE file, void* buffer, DWORD bytesToRead, DWORD* bytesRead, void* overlapped);
@@ -38,6 +49,7 @@ DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD moveM
 BOOL FlushFileBuffers(HANDLE file);
 
 BOOL DeleteFileW(LPCWSTR fileName);
+// Renames a file or folder; fails with ERROR_ALREADY_EXISTS when the new name is taken.
 BOOL MoveFileW(LPCWSTR existingFileName, LPCWSTR newFileName);
 BOOL CreateDirectoryW(LPCWSTR pathName, void* securityAttributes);
 BOOL RemoveDirectoryW(LPCWSTR pathName);
@@ -55,7 +67,10 @@ HANDLE FindFirstFileW(LPCWSTR fileName, WIN32_FIND_DATAW* findData);
 BOOL FindNextFileW(HANDLE findFile, WIN32_FIND_DATAW* findData);
 BOOL FindClose(HANDLE findFile);
 
-// Memory-mapped files (shared, read-write or read-only views of a whole file or a prefix).
+// Memory-mapped files: shared views of a file, read-write or read-only. A mapping of size 0 takes
+// the file's size and fails with ERROR_FILE_INVALID on an empty file; a larger read-write mapping
+// extends the file. Mappings are unnamed (a name: ERROR_INVALID_PARAMETER). A view starts at a
+// multiple of the page size; 0 bytes maps to the end of the mapping. Views outlive the handles.
 inline constexpr DWORD PAGE_READONLY = 0x02;
 inline constexpr DWORD PAGE_READWRITE = 0x04;
 inline constexpr DWORD FILE_MAP_WRITE = 0x2;
@@ -72,5 +87,7 @@ BOOL UnmapViewOfFile(LPCVOID baseAddress);
 std::FILE* _wfopen(LPCWSTR fileName, LPCWSTR mode);
 
 // Replaces (or creates) a file with exactly these bytes, atomically: a temporary file beside it is
-// written and synced, then renamed over the old one. On failure the old file stays whole.
+// written and synced, then renamed over the old one, and the folder is synced. On failure
+// (FALSE, reason in GetLastError) the file holds either its old or its new bytes, never a mix, and
+// no temporary file is left.
 BOOL ReplaceFileContents(LPCWSTR fileName, const void* data, std::size_t size);

@@ -1,0 +1,58 @@
+#include "platform/services/host_services.h"
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+
+#include "platform/services/message_box.h"
+#include "platform/text/utf16.h"
+
+namespace {
+
+std::atomic<HostServices*> installed{nullptr};
+
+const char* ButtonName(int button) {
+  switch (button) {
+    case IDOK:
+      return "OK";
+    case IDCANCEL:
+      return "Cancel";
+    case IDYES:
+      return "Yes";
+    case IDNO:
+      return "No";
+    default:
+      return "?";
+  }
+}
+
+// One write per line, so lines of several threads do not mix.
+void WriteToStderr(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stderr); }
+
+}  // namespace
+
+int HostServices::ShowMessageBox(HWND /*owner*/, std::u16string_view text, std::u16string_view caption,
+                                 UINT type) {
+  const int answer = DefaultMessageBoxAnswer(type);
+  std::string line = "[message box] ";
+  if (!caption.empty()) line += Utf16ToUtf8(caption) + ": ";
+  line += Utf16ToUtf8(text) + " -> " + ButtonName(answer) + "\n";
+  WriteToStderr(line);
+  return answer;
+}
+
+void HostServices::PlayBeep(UINT type) {
+  char line[32];
+  std::snprintf(line, sizeof line, "[beep 0x%X]\n", type);
+  WriteToStderr(line);
+}
+
+void HostServices::WriteDebugOutput(std::u16string_view text) { WriteToStderr(Utf16ToUtf8(text)); }
+
+HostServices& CurrentHostServices() {
+  static HostServices* headless = new HostServices;  // serves traces written by statics at exit
+  HostServices* services = installed.load();
+  return services ? *services : *headless;
+}
+
+HostServices* InstallHostServices(HostServices* services) { return installed.exchange(services); }

@@ -1,0 +1,37 @@
+#pragma once
+// What the rest of the device does for a program: show a message box, beep, take debug output.
+// The host installs its HostServices at start; tests install a RecordingHostServices
+// (recording_host_services.h). Without one the device runs headless: each operation's default
+// body below is that behaviour, so a host overrides only what it can show for real.
+//
+// A further service joins as one more virtual operation here, with its headless behaviour as the
+// default body, a recording in RecordingHostServices, and its device call in a header of its own
+// in this folder beside message_box.h.
+
+#include <string_view>
+
+#include "platform/base/win_types.h"
+
+class HostServices {
+ public:
+  virtual ~HostServices() = default;
+
+  // A modal message box of a type MessageBoxButtons accepts; returns the button chosen.
+  // Headless: the box goes to stderr and is answered with its default button.
+  virtual int ShowMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type);
+
+  // The sound of MessageBeep (a MB_ICON* kind, or 0 / 0xFFFFFFFF for the plain beep).
+  // Headless: a line on stderr.
+  virtual void PlayBeep(UINT type);
+
+  // Headless: the text as it stands on stderr.
+  virtual void WriteDebugOutput(std::u16string_view text);
+};
+
+// The services every device call goes to: the installed ones, else the headless default.
+HostServices& CurrentHostServices();
+
+// Installs services for the whole process until the next install; null brings back the headless
+// default. The caller keeps them alive while installed. Returns what was installed before (null
+// for the default), so an install can be undone.
+HostServices* InstallHostServices(HostServices* services);

@@ -1,0 +1,87 @@
+#pragma once
+// Host services for tests: installed for the recorder's lifetime, they record every call and
+// answer message boxes as the test scripts them.
+//
+//   RecordingHostServices host;
+//   host.AnswerMessageBoxes({IDNO});
+//   ... code under test ...
+//   EXPECT_EQ(host.MessageBoxes()[0].text, u"Save this new word");
+
+#include <deque>
+#include <initializer_list>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/services/host_services.h"
+#include "platform/services/message_box.h"
+#include "platform/text/utf16.h"
+
+class RecordingHostServices : public HostServices {
+ public:
+  struct MessageBox {
+    HWND owner;
+    std::u16string text;
+    std::u16string caption;
+    UINT type;
+    int answer;
+    bool operator==(const MessageBox&) const = default;
+    friend void PrintTo(const MessageBox& box, std::ostream* out) {
+      *out << "{owner " << box.owner << ", \"" << Utf16ToUtf8(box.text) << "\", caption \""
+           << Utf16ToUtf8(box.caption) << "\", type 0x" << std::hex << box.type << std::dec << ", answer "
+           << box.answer << "}";
+    }
+  };
+
+  RecordingHostServices() : previous_(InstallHostServices(this)) {}
+  ~RecordingHostServices() override { InstallHostServices(previous_); }
+  RecordingHostServices(const RecordingHostServices&) = delete;
+  RecordingHostServices& operator=(const RecordingHostServices&) = delete;
+
+  // Answers for the next message boxes, in order; a box without one gets its default button.
+  void AnswerMessageBoxes(std::initializer_list<int> answers) {
+    std::lock_guard lock(mutex_);
+    answers_.insert(answers_.end(), answers);
+  }
+
+  std::vector<MessageBox> MessageBoxes() const {
+    std::lock_guard lock(mutex_);
+    return messageBoxes_;
+  }
+  std::vector<UINT> Beeps() const {
+    std::lock_guard lock(mutex_);
+    return beeps_;
+  }
+  std::vector<std::u16string> DebugOutput() const {
+    std::lock_guard lock(mutex_);
+    return debugOutput_;
+  }
+
+  int ShowMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) override {
+    std::lock_guard lock(mutex_);
+    int answer = DefaultMessageBoxAnswer(type);
+    if (!answers_.empty()) {
+      answer = answers_.front();
+      answers_.pop_front();
+    }
+    messageBoxes_.push_back({owner, std::u16string(text), std::u16string(caption), type, answer});
+    return answer;
+  }
+  void PlayBeep(UINT type) override {
+    std::lock_guard lock(mutex_);
+    beeps_.push_back(type);
+  }
+  void WriteDebugOutput(std::u16string_view text) override {
+    std::lock_guard lock(mutex_);
+    debugOutput_.emplace_back(text);
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::deque<int> answers_;
+  std::vector<MessageBox> messageBoxes_;
+  std::vector<UINT> beeps_;
+  std::vector<std::u16string> debugOutput_;
+  HostServices* const previous_;  // last, so the recorder is whole before it is installed
+};
