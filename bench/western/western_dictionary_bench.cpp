@@ -24,7 +24,8 @@ void BM_OpenImage(benchmark::State& state) {
   SetDeviceRoot(SKARLUND_BUILD_DEVICE_ROOT);
   for (auto _ : state) {
     MappedImage image;
-    if (!image.Open(kEnglishImage)) state.SkipWithError("no English image: build the english_dictionary target");
+    if (!image.Open(kEnglishImage))
+      state.SkipWithError("no English image: build the english_dictionary target");
     benchmark::DoNotOptimize(image.View().Size());
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 
@@ -133,6 +135,30 @@ TEST_F(WesternDictionaryTest, AnOldListIsConvertedInPlace) {
   const auto dictionary = Open();
   EXPECT_THAT(UserWords(*dictionary), ElementsAre("cat/cat 5", "dog/dog 4"));
   EXPECT_EQ(ReadHostFile(kList), Wide(u"cat 5\ndog 4\n"));
+}
+
+TEST_F(WesternDictionaryTest, AFailedConversionKeepsTheOldListWhole) {
+  WriteImage("word\t4\n");
+  std::string old;
+  for (int i = 0; i < 300; ++i)
+    old += "word" + std::string(1, char('a' + i % 26)) + std::string(1, char('a' + i / 26)) + " 4\n";
+  WriteHostFile(kList, old);
+  // Files may grow to 4 KiB only: the old list fits, its wide conversion does not, as on a full disk.
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit small = previous;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto dictionary = Open();
+  const bool rewritten = dictionary->RewriteUserList(provider_);
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+
+  EXPECT_FALSE(rewritten);
+  EXPECT_EQ(ReadHostFile(kList), old);
+  EXPECT_EQ(UserWords(*dictionary).size(), 300u);
+  EXPECT_TRUE(dictionary->RewriteUserList(provider_));
+  EXPECT_EQ(UserWords(*Open()), UserWords(*dictionary));
 }
 
 TEST_F(WesternDictionaryTest, LoadingSkipsBadLinesImageWordsAndUncodableWords) {
