@@ -179,6 +179,18 @@ TEST_F(WesternDictionaryTest, ALaterLineForTheSameWordWins) {
   EXPECT_THAT(UserWords(*Open()), ElementsAre("foo/Foo 6"));
 }
 
+TEST_F(WesternDictionaryTest, AChangedUserLevelSurvivesAReopen) {
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, Wide(u"Foo 4\nbar 3\n"));
+  {
+    const auto dictionary = Open();
+    ASSERT_EQ(dictionary->SetLevel("foo", 6), SetLevelResult::kUserWord);
+    ASSERT_TRUE(dictionary->UserWords().Remove("bar"));
+    ASSERT_TRUE(dictionary->RewriteUserList(provider_));
+  }
+  EXPECT_THAT(UserWords(*Open()), ElementsAre("foo/Foo 6"));
+}
+
 TEST_F(WesternDictionaryTest, RewritesDecodeSoTheFileKeepsOneCoding) {
   WriteImage("word\t4\n");
   WriteHostFile(kList, Wide(u"caf\u00E9 5\n\u00C9t\u00E9 3\n"));

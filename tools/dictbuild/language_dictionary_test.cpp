@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <fstream>
-
+#include "platform/files/temp_device_root.h"
 #include "tools/dictbuild/image_builder.h"
 #include "tools/dictbuild/image_verifier.h"
 #include "tools/dictbuild/vocabulary.h"
@@ -16,19 +14,12 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-class LanguageDictionaryTest : public ::testing::Test {
+// The word lists live in a temporary folder of each test's own.
+class LanguageDictionaryTest : public TempDeviceRoot {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dictbuild-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   std::filesystem::path Write(const std::string& name, const std::string& contents) {
-    const std::filesystem::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << contents;
-    return path;
+    WriteHostFile(name, contents);
+    return Host(name);
   }
 
   LanguageInputs Inputs() {
@@ -53,8 +44,6 @@ class LanguageDictionaryTest : public ::testing::Test {
     ADD_FAILURE() << "no word " << key;
     return none;
   }
-
-  std::filesystem::path folder_;
 };
 
 TEST_F(LanguageDictionaryTest, GathersKeysWithTheirSpellings) {
@@ -110,7 +99,7 @@ TEST_F(LanguageDictionaryTest, TheResultBuildsAnImageThatVerifies) {
 
 TEST_F(LanguageDictionaryTest, AMissingInputStopsTheBuildNamingIt) {
   LanguageInputs inputs = Inputs();
-  inputs.corpus = folder_ / "absent.txt";
+  inputs.corpus = Host("absent.txt");
   try {
     MakeLanguageDictionary(inputs);
     ADD_FAILURE() << "built";
