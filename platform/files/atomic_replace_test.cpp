@@ -6,11 +6,11 @@
 #include <string>
 
 #include "platform/files/files.h"
-#include "platform/files/temp_device_root.h"
+#include "platform/testing/device_root_test.h"
 
 namespace {
 
-class AtomicReplaceTest : public TempDeviceRoot {
+class AtomicReplaceTest : public DeviceRootTest {
  protected:
   BOOL Replace(LPCWSTR name, const std::string& bytes) {
     return ReplaceFileContents(name, bytes.data(), bytes.size());

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "platform/files/files.h"
-#include "platform/files/temp_device_root.h"
+#include "platform/testing/device_root_test.h"
 #include "platform/text/utf16.h"
 
 namespace {
 
-class FileIoTest : public TempDeviceRoot {
+class FileIoTest : public DeviceRootTest {
  protected:
   std::optional<std::string> ReadHostFileIfAny(const std::string& relative) const {
     if (!std::filesystem::exists(Host(relative))) return std::nullopt;

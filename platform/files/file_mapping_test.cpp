@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/files/files.h"
-#include "platform/files/temp_device_root.h"
+#include "platform/testing/device_root_test.h"
 
 namespace {
 
-using FileMappingTest = TempDeviceRoot;
+using FileMappingTest = DeviceRootTest;
 
 constexpr DWORD kReadWrite = GENERIC_READ | GENERIC_WRITE;
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE;

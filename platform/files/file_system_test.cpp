@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/files/files.h"
-#include "platform/files/temp_device_root.h"
+#include "platform/testing/device_root_test.h"
 #include "platform/text/utf16.h"
 
 namespace {
 
-using FileSystemTest = TempDeviceRoot;
+using FileSystemTest = DeviceRootTest;
 
 TEST_F(FileSystemTest, FoldersAreCreatedFilledAndRemoved) {
   EXPECT_TRUE(CreateDirectoryW(u"\\Words", nullptr));

@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "platform/files/files.h"
-#include "platform/files/temp_device_root.h"
+#include "platform/testing/device_root_test.h"
 #include "platform/text/utf16.h"
 
 namespace {
 
-class FindFilesTest : public TempDeviceRoot {
+class FindFilesTest : public DeviceRootTest {
  protected:
   void SetUp() override {
-    TempDeviceRoot::SetUp();
     WriteHostFile("Surfaces/beta.TXT", "12345");
     WriteHostFile("Surfaces/Alpha.txt", "1");
     WriteHostFile("Surfaces/gamma.png", "");

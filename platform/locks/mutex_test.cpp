@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/locks/locks.h"
+#include "platform/testing/device_root_test.h"
 #include "platform/paths/device_path.h"
 #include "platform/text/utf16.h"
 
@@ -87,22 +88,7 @@ class HolderProcess {
   std::FILE* output_ = nullptr;
 };
 
-class MutexTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "skarlund-locks-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    previous_ = DeviceRoot();
-    SetDeviceRoot(root_.string());
-  }
-  void TearDown() override {
-    SetDeviceRoot(previous_);
-    fs::remove_all(root_);
-  }
-  fs::path root_;
-  std::string previous_;
-};
+using MutexTest = DeviceRootTest;
 
 class MutexOfEitherKindTest : public MutexTest, public ::testing::WithParamInterface<const char16_t*> {};
 

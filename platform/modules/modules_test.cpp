@@ -7,15 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/files/temp_device_root.h"
+#include "platform/testing/device_root_test.h"
 #include "platform/text/utf16.h"
 
 namespace {
 
-class ModulesTest : public TempDeviceRoot {
+class ModulesTest : public DeviceRootTest {
  protected:
   void SetUp() override {
-    TempDeviceRoot::SetUp();
     std::filesystem::create_directories(Host("Windows"));
     std::filesystem::copy_file(TEST_MODULE_PATH, Host("Windows/TestModule.dll"));
   }

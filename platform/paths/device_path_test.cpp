@@ -4,22 +4,13 @@
 
 #include <filesystem>
 
+#include "platform/testing/device_root_test.h"
+
 namespace fs = std::filesystem;
 
-class DevicePathTest : public ::testing::Test {
+class DevicePathTest : public DeviceRootTest {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("skarlund-paths-" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "Program Files" / "Skarlund" / "Surfaces");
-    previous_ = DeviceRoot();
-    SetDeviceRoot(root_.string());
-  }
-  void TearDown() override {
-    SetDeviceRoot(previous_);
-    fs::remove_all(root_);
-  }
-  fs::path root_;
-  std::string previous_;
+  void SetUp() override { fs::create_directories(root_ / "Program Files" / "Skarlund" / "Surfaces"); }
 };
 
 TEST_F(DevicePathTest, BothSeparatorsAndAnyCaseReachTheSameFolder) {
