@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "engine/western/test_coding_provider.h"
-#include "platform/testing/device_root_test.h"
 #include "platform/services/recording_host_services.h"
+#include "platform/testing/device_root_test.h"
 #include "tools/dictbuild/image_builder.h"
 #include "tools/dictbuild/source_text.h"
 
