@@ -85,6 +85,8 @@ TEST_F(WesternDictionaryTest, AnEmptyImageFileHoldsNoWordsAndShowsNothing) {
   WriteHostFile(kImage, "");
   const auto dictionary = Open();
   EXPECT_THAT(host_.MessageBoxes(), IsEmpty());
+  ASSERT_EQ(host_.DebugOutput().size(), 1u);
+  EXPECT_TRUE(host_.DebugOutput()[0].starts_with(u"dictionary image not mapped"));
   EXPECT_TRUE(dictionary->Image().Empty());
   EXPECT_FALSE(dictionary->ContainsWord("a"));
 }
