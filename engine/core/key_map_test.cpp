@@ -46,7 +46,7 @@ TEST(KeyMap, EachLayoutIndexesItsOwnTable) {
       {tables.vexa, kKeyboardVexa, Keys({258, 262}), "yd", true},  // "ty", "df"
       {tables.vexa, kKeyboardVexa, Keys({258, 262}), "yg", false},
       {tables.phonePad, kKeyboardPhonePad, Keys({304, 303, 305, 305, 306}), "hello", false},
-      {tables.phonePad, kKeyboardPhonePad, Keys({303, 301, 304, 304, 305}), "hello", true},
+      {tables.phonePad, kKeyboardPhonePad, Keys({303, 302, 304, 304, 305}), "hello", true},
       {tables.phonePad, kKeyboardPhonePad, Keys({300}), "a", false},  // the group without letters
   };
   for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 // level, an optional tail (leaves only), forms, and the variant and continuation blocks.
 // The builder in tools/dictbuild writes exactly these constants.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -26,6 +27,10 @@ inline constexpr std::size_t kWordNodeHeaderSize = 3;
 inline constexpr int kLevelShift = 13;
 inline constexpr std::uint16_t kLowValueMask = 0x1FFF;
 inline constexpr int kMaxLevel = 7;
+// Levels from outside (files, callers) are brought into the three bits a node holds.
+constexpr int ClampLevel(long long level) {
+  return static_cast<int>(std::clamp<long long>(level, 0, kMaxLevel));
+}
 inline constexpr std::uint8_t kNodeHasTail = 0x01;
 inline constexpr int kFormCountShift = 1;
 inline constexpr std::uint8_t kFormCountMask = 0x0F;

@@ -1,7 +1,5 @@
 #include "engine/western/image_lookup.h"
 
-#include <algorithm>
-
 #include "engine/western/image_format.h"
 
 using namespace image_format;
@@ -71,5 +69,3 @@ bool SetImageLevel(const ImageView& image, std::string_view word, int level) {
   WriteLevel(image, *node, ClampLevel(level));
   return true;
 }
-
-int ClampLevel(long long level) { return static_cast<int>(std::clamp<long long>(level, 0, kMaxLevel)); }

@@ -23,6 +23,3 @@ bool PromoteImageLevel(const ImageView& image, std::string_view word);
 
 // Writes the level (clamped to 0..7) into the node's top three bits, keeping the low thirteen.
 bool SetImageLevel(const ImageView& image, std::string_view word, int level);
-
-// Levels outside the three bits a node holds are brought to the nearest one.
-int ClampLevel(long long level);

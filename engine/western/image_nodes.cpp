@@ -96,19 +96,19 @@ std::optional<WordNode> WordNode::Read(const ImageView& image, std::size_t offse
     if (!form) return std::nullopt;
     position += form->size() + 1;
   }
-  if (node.flags_ & kNodeHasVariants) {
-    const std::optional<std::size_t> length = BlockLength(image, position);
-    if (!length) return std::nullopt;
-    node.variantOffset_ = position;
-    node.variantLength_ = *length;
-    position += *length;
-  }
-  if (node.flags_ & kNodeHasContinuations) {
-    const std::optional<std::size_t> length = BlockLength(image, position);
-    if (!length) return std::nullopt;
-    node.continuationOffset_ = position;
-    node.continuationLength_ = *length;
-    position += *length;
+  // The block the flag announces, at position; false when it does not fit the image.
+  const auto readBlock = [&](std::uint8_t flag, std::size_t& offset, std::size_t& length) {
+    if (!(node.flags_ & flag)) return true;
+    const std::optional<std::size_t> blockLength = BlockLength(image, position);
+    if (!blockLength) return false;
+    offset = position;
+    length = *blockLength;
+    position += *blockLength;
+    return true;
+  };
+  if (!readBlock(kNodeHasVariants, node.variantOffset_, node.variantLength_) ||
+      !readBlock(kNodeHasContinuations, node.continuationOffset_, node.continuationLength_)) {
+    return std::nullopt;
   }
   node.end_ = position;
   return node;

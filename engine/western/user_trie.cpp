@@ -1,5 +1,7 @@
 #include "engine/western/user_trie.h"
 
+#include "engine/western/image_format.h"
+
 namespace {
 
 std::int8_t LetterKey(char letter) { return static_cast<std::int8_t>(letter); }
@@ -38,7 +40,7 @@ void UserTrie::Insert(std::string_view key, std::string_view display, int level)
   }
   node->key = key;
   node->display = display;
-  node->level = level;
+  node->level = image_format::ClampLevel(level);
 }
 
 bool UserTrie::Remove(std::string_view word) {

@@ -29,7 +29,7 @@ class UserTrie {
   const Node* Find(std::string_view word) const;
 
   // Creates the missing nodes along the key and sets the last one's key, display and level (a
-  // word already there is overwritten). An empty key inserts nothing.
+  // word already there is overwritten), the level clamped to 0..7. An empty key inserts nothing.
   void Insert(std::string_view key, std::string_view display, int level);
 
   // Empties the word's key and display; the node itself stays. False when the word is not there.

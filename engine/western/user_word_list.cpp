@@ -1,9 +1,9 @@
 #include "engine/western/user_word_list.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/western/image_format.h"
-#include "engine/western/image_lookup.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::optional<int> ParseLevel(std::u16string_view token) {
     if (unit < u'0' || unit > u'9') return std::nullopt;
     value = std::min<long long>(value * 10 + (unit - u'0'), 1'000'000);
   }
-  return ClampLevel(negative ? -value : value);
+  return image_format::ClampLevel(negative ? -value : value);
 }
 
 // "word" or "word level"; anything else, or a word too long for the dictionaries, is no entry.
