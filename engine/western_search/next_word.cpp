@@ -9,7 +9,6 @@
 #include "engine/core/candidate_list.h"
 #include "engine/core/text_conversion.h"
 #include "engine/western/image_format.h"
-#include "engine/western/image_lookup.h"
 #include "engine/western_search/candidate_makers.h"
 
 namespace {
@@ -45,7 +44,7 @@ std::optional<std::string_view> NextWordOf(std::string_view entryText,
 
 void ContinuationSearch(SearchContext& context, std::span<const std::string> phrase,
                         std::vector<Candidate>& result) {
-  const std::optional<WordNode> node = FindImageNode(context.Dictionary().image, phrase.front());
+  const std::optional<WordNode> node = context.Dictionary().FindNode(phrase.front());
   if (!node) return;
   const std::optional<TaggedBlock> continuations = node->ContinuationBlock();
   if (!continuations) return;

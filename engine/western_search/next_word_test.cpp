@@ -58,7 +58,7 @@ TEST_P(NextWord, PredictsFromTheRecentWords) {
   SearchFixture fixture(kWords);
   FakeRecentWords recent(row.recent);
   recent.FailAt(row.failingIndex);
-  SearchContext context(fixture.Dictionary(), Type(kQwerty, row.typed),
+  SearchContext context(fixture.dictionary, Type(kQwerty, row.typed),
                         KeyMap(kQwerty.Table(), kQwerty.keyboardType));
   std::vector<Candidate> result;
   NextWordCandidates(context, &recent, result);
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, NextWord, ::testing::ValuesIn(kNextWordCases),
 
 TEST(NextWord, NullRecentWordsPredictNothing) {
   SearchFixture fixture(kWords);
-  SearchContext context(fixture.Dictionary(), {}, KeyMap(kQwerty.Table(), kQwerty.keyboardType));
+  SearchContext context(fixture.dictionary, {}, KeyMap(kQwerty.Table(), kQwerty.keyboardType));
   std::vector<Candidate> result;
   NextWordCandidates(context, nullptr, result);
   context.RecentPass(nullptr);
@@ -82,8 +82,7 @@ TEST(NextWord, NullRecentWordsPredictNothing) {
 }
 
 // Overwrites the first occurrence of `from` in the image with `to` (same length).
-void Patch(SearchFixture& fixture, std::string_view from, std::string_view to) {
-  auto& bytes = fixture.image.bytes;
+void Patch(std::vector<std::uint8_t>& bytes, std::string_view from, std::string_view to) {
   const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
   ASSERT_NE(at, bytes.end());
   std::copy(to.begin(), to.end(), at);
@@ -91,10 +90,11 @@ void Patch(SearchFixture& fixture, std::string_view from, std::string_view to) {
 
 TEST(NextWord, AnEmptyWordIsNeverPredicted) {
   // A damaged entry with a leading and a doubled space: its first and third words are empty.
-  SearchFixture fixture("xx\t4\tn5:qa\tn4:bbqqyy\tn3:zz\n");
-  Patch(fixture, std::string_view("qa\0", 3), std::string_view(" a\0", 3));
-  Patch(fixture, "bbqqyy", "bb  yy");
-  SearchContext context(fixture.Dictionary(), {}, KeyMap(kQwerty.Table(), kQwerty.keyboardType));
+  std::vector<std::uint8_t> image = ImageBytes("xx\t4\tn5:qa\tn4:bbqqyy\tn3:zz\n");
+  Patch(image, std::string_view("qa\0", 3), std::string_view(" a\0", 3));
+  Patch(image, "bbqqyy", "bb  yy");
+  SearchFixture fixture(image);
+  SearchContext context(fixture.dictionary, {}, KeyMap(kQwerty.Table(), kQwerty.keyboardType));
   std::vector<Candidate> result;
   FakeRecentWords one({u"xx"});
   NextWordCandidates(context, &one, result);
@@ -104,16 +104,16 @@ TEST(NextWord, AnEmptyWordIsNeverPredicted) {
 }
 
 TEST(NextWord, AContinuationBlockIsReadOnlyWithinItsLength) {
-  SearchFixture fixture("xx\t4\tn5:aa\tn4:bb\n");
+  std::vector<std::uint8_t> image = ImageBytes("xx\t4\tn5:aa\tn4:bb\n");
   // The block is 2 + 4 + 4 bytes long; cut it before its second entry.
-  Patch(fixture,
-        std::string_view("\x0A\x00\x05"
-                         "aa",
-                         5),
-        std::string_view("\x06\x00\x05"
-                         "aa",
-                         5));
-  SearchContext context(fixture.Dictionary(), {}, KeyMap(kQwerty.Table(), kQwerty.keyboardType));
+  using namespace std::string_view_literals;
+  Patch(image,
+        "\x0A\x00\x05"
+        "aa"sv,
+        "\x06\x00\x05"
+        "aa"sv);
+  SearchFixture fixture(image);
+  SearchContext context(fixture.dictionary, {}, KeyMap(kQwerty.Table(), kQwerty.keyboardType));
   std::vector<Candidate> result;
   FakeRecentWords recent({u"xx"});
   NextWordCandidates(context, &recent, result);
@@ -123,7 +123,7 @@ TEST(NextWord, AContinuationBlockIsReadOnlyWithinItsLength) {
 TEST(RecentPass, ExactPredictionsGoFirstAndLongerOnesRankWithShorterFirst) {
   SearchFixture fixture("the\t7\tn7:ca\tn5:cart\tn5:cat\tn3:cab\tn6:cats\tn4:ox\n");
   FakeRecentWords recent({u"the"});
-  SearchContext context(fixture.Dictionary(), Type(kQwerty, "ca"),
+  SearchContext context(fixture.dictionary, Type(kQwerty, "ca"),
                         KeyMap(kQwerty.Table(), kQwerty.keyboardType));
   context.RecentPass(&recent);
   std::vector<Candidate> result;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/western/image_format.h"
-#include "engine/western/image_lookup.h"
 #include "engine/western/image_nodes.h"
 #include "engine/western_search/candidate_makers.h"
 #include "engine/western_search/candidate_steps.h"
@@ -15,8 +14,8 @@ namespace {
 class PrefixWordWalk {
  public:
   PrefixWordWalk(EngineSearchState& engine, const std::vector<KeyInput>& keys, std::vector<PrefixWord>& found)
-      : image_(engine.dictionary.image),
-        userWords_(engine.dictionary.userWords),
+      : image_(engine.dictionary.Image()),
+        userWords_(engine.dictionary.UserWords()),
         keyMap_(engine.keyMap),
         keys_(keys),
         found_(found) {}
@@ -44,7 +43,8 @@ class PrefixWordWalk {
   }
 
   void Add(std::string_view word, int level, std::size_t keyCount) {
-    std::optional<Candidate> made = PlainCandidate(word, static_cast<std::uint8_t>(ClampLevel(level)));
+    std::optional<Candidate> made =
+        PlainCandidate(word, static_cast<std::uint8_t>(image_format::ClampLevel(level)));
     if (made) found_.push_back({std::move(*made), keyCount});
   }
 

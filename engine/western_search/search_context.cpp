@@ -9,10 +9,10 @@
 #include "engine/western/image_format.h"
 #include "engine/western/image_lookup.h"
 
-SearchContext::SearchContext(const SearchDictionary& dictionary, std::vector<KeyInput> keys, KeyMap keyMap)
+SearchContext::SearchContext(const WesternDictionary& dictionary, std::vector<KeyInput> keys, KeyMap keyMap)
     : dictionary_(dictionary), keys_(std::move(keys)), keyMap_(std::move(keyMap)) {}
 
-void SearchContext::StartWalk() { visitsLeft_ = dictionary_.image.Size() / image_format::kEntrySize + 1; }
+void SearchContext::StartWalk() { visitsLeft_ = dictionary_.Image().Size() / image_format::kEntrySize + 1; }
 
 bool SearchContext::Visit() {
   if (visitsLeft_ == 0) return false;
@@ -28,10 +28,10 @@ void SearchContext::BuildFrontier() {
   if (keys_.empty()) return;
 
   StartWalk();
-  if (const std::optional<ChildTable> root = RootTable(dictionary_.image)) {
+  if (const std::optional<ChildTable> root = RootTable(dictionary_.Image())) {
     for (const char letter : LettersOfKey(0)) {
       const std::optional<ImageEntry> entry =
-          FindChildEntry(dictionary_.image, *root, static_cast<std::uint8_t>(letter));
+          FindChildEntry(dictionary_.Image(), *root, static_cast<std::uint8_t>(letter));
       std::string path;
       if (entry) WalkImage(*entry, path);
     }
@@ -46,7 +46,7 @@ void SearchContext::BuildFrontier() {
                                    }),
                        imageFrontier_.end());
 
-  WalkUserTrie(dictionary_.userWords.FirstLevel(), 0);
+  WalkUserTrie(dictionary_.UserWords().FirstLevel(), 0);
   std::sort(userFrontier_.begin(), userFrontier_.end());
   userFrontier_.erase(std::unique(userFrontier_.begin(), userFrontier_.end()), userFrontier_.end());
 }
@@ -57,10 +57,10 @@ void SearchContext::WalkImage(const ImageEntry& entry, std::string& path) {
   const std::size_t used = path.size();
   if (used == keys_.size() || entry.IsLeaf()) {
     imageFrontier_.push_back({entry, path});
-  } else if (const std::optional<ChildTable> table = ChildTableOf(dictionary_.image, entry)) {
+  } else if (const std::optional<ChildTable> table = ChildTableOf(dictionary_.Image(), entry)) {
     for (const char letter : LettersOfKey(used)) {
       const std::optional<ImageEntry> child =
-          FindChildEntry(dictionary_.image, *table, static_cast<std::uint8_t>(letter));
+          FindChildEntry(dictionary_.Image(), *table, static_cast<std::uint8_t>(letter));
       if (child) WalkImage(*child, path);
     }
   }
@@ -88,7 +88,7 @@ void SearchContext::Enumerate(std::size_t minLength, std::size_t maxLength, std:
     std::string path = frontier.path;
     if (path.size() < keys_.size()) {
       // A leaf reached before the last key: its tail must still fit the keys left.
-      const std::optional<WordNode> node = WordNodeOf(dictionary_.image, frontier.entry);
+      const std::optional<WordNode> node = WordNodeOf(dictionary_.Image(), frontier.entry);
       if (!node) continue;
       const std::string word = path + std::string(node->Tail());
       if (keyMap_.Matches(keys_, word)) OfferImageWord(frontier.entry, path);
@@ -103,10 +103,10 @@ void SearchContext::Enumerate(std::size_t minLength, std::size_t maxLength, std:
 void SearchContext::EnumerateImageBelow(const ImageEntry& entry, std::string& path) {
   if (enumeration_.maxLength < path.size() || !Visit()) return;
   OfferImageWord(entry, path);
-  const std::optional<ChildTable> table = ChildTableOf(dictionary_.image, entry);
+  const std::optional<ChildTable> table = ChildTableOf(dictionary_.Image(), entry);
   if (!table) return;
   for (int i = 0; i < table->count; ++i) {
-    const ImageEntry child = ReadEntry(dictionary_.image, *table, i);
+    const ImageEntry child = ReadEntry(dictionary_.Image(), *table, i);
     path.push_back(static_cast<char>(child.key));
     EnumerateImageBelow(child, path);
     path.pop_back();
@@ -114,7 +114,7 @@ void SearchContext::EnumerateImageBelow(const ImageEntry& entry, std::string& pa
 }
 
 void SearchContext::OfferImageWord(const ImageEntry& entry, const std::string& path) {
-  const std::optional<WordNode> node = WordNodeOf(dictionary_.image, entry);
+  const std::optional<WordNode> node = WordNodeOf(dictionary_.Image(), entry);
   if (!node) return;
   // The key form's length decides, whatever the length of the forms offered in its place.
   const std::size_t length = path.size() + node->Tail().size();
@@ -131,7 +131,8 @@ void SearchContext::EnumerateUserBelow(const UserTrie::Node& node, std::size_t d
   // A node's word is as long as its depth, and the words below it are longer.
   if (enumeration_.maxLength < depth) return;
   if (node.HoldsWord() && depth >= enumeration_.minLength && keyMap_.Matches(keys_, node.key)) {
-    PlainMaker(node.display, static_cast<std::uint8_t>(ClampLevel(node.level)), *enumeration_.result);
+    PlainMaker(node.display, static_cast<std::uint8_t>(image_format::ClampLevel(node.level)),
+               *enumeration_.result);
   }
   for (const auto& [letter, child] : node.children) EnumerateUserBelow(*child, depth + 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// One search of the typed keys with one letter table. The frontier holds the image entries and
+// One search of the typed keys with one letter table, over the dictionaries of its engine (which
+// outlive it). The frontier holds the image entries and
 // user-tree nodes the keys lead to; the passes then collect the words at or below the frontier,
 // exactly as long as the keys or longer, and the next-word predictions that fit the keys.
 
@@ -13,8 +14,8 @@
 #include "engine/core/key_map.h"
 #include "engine/western/image_nodes.h"
 #include "engine/western/user_trie.h"
+#include "engine/western/western_dictionary.h"
 #include "engine/western_search/candidate_makers.h"
-#include "engine/western_search/search_state.h"
 
 class SearchContext {
  public:
@@ -24,7 +25,7 @@ class SearchContext {
     std::string path;
   };
 
-  SearchContext(const SearchDictionary& dictionary, std::vector<KeyInput> keys, KeyMap keyMap);
+  SearchContext(const WesternDictionary& dictionary, std::vector<KeyInput> keys, KeyMap keyMap);
 
   // Fills both frontiers from the keys: every image entry and user node reached by one letter of
   // each key (or an image leaf reached before the last key), each once.
@@ -56,7 +57,7 @@ class SearchContext {
   // first of each word.
   void AddRecentLonger(std::vector<Candidate>& result);
 
-  const SearchDictionary& Dictionary() const { return dictionary_; }
+  const WesternDictionary& Dictionary() const { return dictionary_; }
   const std::vector<KeyInput>& Keys() const { return keys_; }
   KeyMap& Map() { return keyMap_; }
   const std::vector<ImageFrontierEntry>& ImageFrontier() const { return imageFrontier_; }
@@ -77,7 +78,7 @@ class SearchContext {
   void ExtendPassWith(std::size_t maxLength, std::size_t targetCount, std::vector<Candidate>& result,
                       CandidateMaker maker, bool withUserWords);
 
-  SearchDictionary dictionary_;
+  const WesternDictionary& dictionary_;
   std::vector<KeyInput> keys_;
   KeyMap keyMap_;
   std::vector<ImageFrontierEntry> imageFrontier_;

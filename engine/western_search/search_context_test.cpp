@@ -68,7 +68,7 @@ TEST_P(SearchPasses, SpellRankedWords) {
   const PassCase& row = GetParam();
   SearchFixtureWithUsers fixture;
   const std::vector<KeyInput> keys = Type(*row.layout, row.typed);
-  SearchContext context(fixture.Dictionary(), keys, KeyMap(row.layout->Table(), row.layout->keyboardType));
+  SearchContext context(fixture.dictionary, keys, KeyMap(row.layout->Table(), row.layout->keyboardType));
   context.BuildFrontier();
   std::vector<Candidate> result;
   if (row.maxLength == 0) {
@@ -90,7 +90,7 @@ TEST(SearchContext, ALetterListedTwiceYieldsTheWordOnce) {
   Layout doubled = kQwerty;
   for (std::string& letters : doubled.letters) letters += letters;
   const std::vector<KeyInput> keys = Type(doubled, "he");
-  SearchContext context(fixture.Dictionary(), keys, KeyMap(doubled.Table(), doubled.keyboardType));
+  SearchContext context(fixture.dictionary, keys, KeyMap(doubled.Table(), doubled.keyboardType));
   context.BuildFrontier();
   EXPECT_EQ(context.ImageFrontier().size(), 1u);
   std::vector<Candidate> result;
@@ -104,11 +104,11 @@ TEST(SearchContext, ASecondTableAddsOnlyNewWordsAfterTheFirst) {
   neighbours.letters[12] = "dc";  // the key of d also stands for c
   const std::vector<KeyInput> keys = Type(kQwerty, "ad");
   std::vector<Candidate> result;
-  SearchContext first(fixture.Dictionary(), keys, KeyMap(kQwerty.Table(), kQwerty.keyboardType));
+  SearchContext first(fixture.dictionary, keys, KeyMap(kQwerty.Table(), kQwerty.keyboardType));
   first.BuildFrontier();
   first.ExactPass(result);
   const std::size_t firstCount = result.size();
-  SearchContext second(fixture.Dictionary(), keys, KeyMap(neighbours.Table(), neighbours.keyboardType));
+  SearchContext second(fixture.dictionary, keys, KeyMap(neighbours.Table(), neighbours.keyboardType));
   second.BuildFrontier();
   second.ExactPass(result);
   for (std::size_t i = firstCount; i < result.size(); ++i) result[i].Demote();
@@ -117,7 +117,7 @@ TEST(SearchContext, ASecondTableAddsOnlyNewWordsAfterTheFirst) {
 
 TEST(SearchContext, NoKeysFindNothing) {
   SearchFixtureWithUsers fixture;
-  SearchContext context(fixture.Dictionary(), {}, KeyMap(kQwerty.Table(), kQwerty.keyboardType));
+  SearchContext context(fixture.dictionary, {}, KeyMap(kQwerty.Table(), kQwerty.keyboardType));
   context.BuildFrontier();
   std::vector<Candidate> result;
   context.ExactPass(result);
@@ -130,7 +130,7 @@ TEST(SearchContext, Utf8PassesDecodeImageWordsAndLeaveOutUserWords) {
   fixture.AddUserWord("cafe", 6);
   fixture.AddUserWord("cafex", 6);
   const std::vector<KeyInput> keys = Type(kQwerty, "cafe");
-  SearchContext context(fixture.Dictionary(), keys, KeyMap(kQwerty.Table(), kQwerty.keyboardType));
+  SearchContext context(fixture.dictionary, keys, KeyMap(kQwerty.Table(), kQwerty.keyboardType));
   context.BuildFrontier();
   std::vector<Candidate> result;
   context.ExactPassUtf8(result);
@@ -157,7 +157,7 @@ std::vector<std::uint8_t> SharedTablesImage(int depth) {
 TEST(SearchContext, ADamagedImageWithSharedTablesCannotRunAway) {
   SearchFixture fixture(SharedTablesImage(30));
   const std::vector<KeyInput> keys = Type(kVexa, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
-  SearchContext context(fixture.engine.dictionary, keys, KeyMap(kVexa.Table(), kVexa.keyboardType));
+  SearchContext context(fixture.dictionary, keys, KeyMap(kVexa.Table(), kVexa.keyboardType));
   context.BuildFrontier();
   std::vector<Candidate> result;
   context.ExactPass(result);

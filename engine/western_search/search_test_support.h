@@ -1,7 +1,7 @@
 #pragma once
 // What the search tests share: the three layouts with their letter tables and a way to type on
-// them, a dictionary made by the builder with user words beside it, a provider whose case
-// conversions are ASCII (and é/É), recent words, and candidate lists rendered as one line.
+// them, dictionaries loaded from a builder-made image with user words beside it, recent words,
+// and candidate lists rendered as one line.
 
 #include <algorithm>
 #include <array>
@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "engine/api/recent_words.h"
-#include "engine/api/surface_provider.h"
 #include "engine/core/text_conversion.h"
-#include "engine/western/user_trie.h"
+#include "engine/western/test_coding_provider.h"
+#include "engine/western/western_dictionary.h"
 #include "engine/western_search/search_state.h"
-#include "tools/dictbuild/image_fixture.h"
+#include "platform/testing/temp_device_root.h"
+#include "tools/dictbuild/image_builder.h"
+#include "tools/dictbuild/source_text.h"
 
 namespace search_test {
 
@@ -80,52 +82,6 @@ inline std::string Render(const std::vector<Candidate>& candidates) {
   return line;
 }
 
-// Case conversions of a Latin surface whose dictionary coding is its display coding.
-class CaseProvider final : public SurfaceProvider {
- public:
-  int Load() override { return 1; }
-  void Unload() override {}
-  std::uint32_t GetPopupFlag() override { return 0; }
-  std::uint32_t GetEngineType() override { return kEngineWestern; }
-  void GetKeyRecord(int, KeyRecord* out) override { *out = {}; }
-  void GetExtraKeyRecord(int, KeyRecord* out) override { *out = {}; }
-  int GetGroupKeyCount(int) override { return 0; }
-  void GetGroupKeyRecord(int, int, KeyRecord* out) override { *out = {}; }
-  LanguageEngine* GetEngine() override { return nullptr; }
-  const char16_t* GetName() override { return u"English"; }
-  void AppendKeyOutput(char16_t, std::vector<char16_t>*) override {}
-  bool IsCapital(char16_t c) override { return (c >= u'A' && c <= u'Z') || c == 0xC9; }
-  char16_t ToUpperChar(char16_t c) override {
-    if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');
-    return c == 0xE9 ? char16_t{0xC9} : c;
-  }
-  char16_t ToLowerChar(char16_t c) override {
-    if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c - u'A' + u'a');
-    return c == 0xC9 ? char16_t{0xE9} : c;
-  }
-  char16_t UpperCodedChar(char16_t c) override { return ToUpperChar(c); }
-  char16_t LowerCodedChar(char16_t c) override { return ToLowerChar(c); }
-  char16_t EncodeChar(char16_t c) override { return c; }
-  char16_t DecodeChar(char16_t c) override { return c; }
-  bool LowerString(char16_t* text) override {
-    bool lowered = false;
-    for (; *text != 0; ++text) {
-      lowered = lowered || IsCapital(*text);
-      *text = ToLowerChar(*text);
-    }
-    return lowered;
-  }
-  void UpperString(char16_t* text) override {
-    for (; *text != 0; ++text) *text = ToUpperChar(*text);
-  }
-  void EncodeString(char16_t*) override {}
-  void DecodeString(char16_t*) override {}
-  bool GetLanguageId(int* out) override {
-    *out = 0;
-    return true;
-  }
-};
-
 // The user's last words, newest last in the constructor's list.
 class FakeRecentWords final : public RecentWords {
  public:
@@ -150,23 +106,32 @@ class FakeRecentWords final : public RecentWords {
   int failingIndex_ = -1;
 };
 
-// A builder-made image and a user word tree, with the engine state the searches fill.
-struct SearchFixture {
-  explicit SearchFixture(std::string_view sourceText) : image(sourceText) {}
-  explicit SearchFixture(std::vector<std::uint8_t> imageBytes) : image(std::move(imageBytes)) {}
+// The image bytes the builder makes of a source text, for a test to damage before it loads them.
+inline std::vector<std::uint8_t> ImageBytes(std::string_view sourceText) {
+  return BuildImage(ReadSourceText(sourceText, "fixture"));
+}
 
-  // Each user word is "display level"; its key is the display lower-cased.
+// A surface folder of its own holding a builder-made image, its dictionaries loaded, and the
+// engine state the searches fill.
+struct SearchFixture {
+  explicit SearchFixture(std::string_view sourceText) : SearchFixture(ImageBytes(sourceText)) {}
+  explicit SearchFixture(const std::vector<std::uint8_t>& imageBytes) {
+    device.WriteHostFile("Surfaces/english/english.img", std::string(imageBytes.begin(), imageBytes.end()));
+    dictionary.LoadDictionaries(ImagePathOf(kFolder), UserListPathOf(kFolder), provider);
+  }
+
+  // A user word as the engine keeps it: its key is the display form lower-cased.
   void AddUserWord(std::string_view display, int level) {
     std::string key(display);
     std::transform(key.begin(), key.end(), key.begin(), LowerLetter);
-    userWords.Insert(key, display, level);
+    dictionary.UserWords().Insert(key, display, level);
   }
-  SearchDictionary Dictionary() { return {image.View(), userWords}; }
 
-  ImageFixture image;
-  UserTrie userWords;
-  CaseProvider provider;
-  EngineSearchState engine{Dictionary(), provider, {}, {}};
+  static constexpr char16_t kFolder[] = u"\\Surfaces\\english";
+  TempDeviceRoot device{"search"};
+  TestCodingProvider provider;
+  WesternDictionary dictionary;
+  EngineSearchState engine{dictionary, provider, {}, {}};
 };
 
 }  // namespace search_test
