@@ -121,16 +121,16 @@ TEST(NextWord, AContinuationBlockIsReadOnlyWithinItsLength) {
 }
 
 TEST(RecentPass, ExactPredictionsGoFirstAndLongerOnesRankWithShorterFirst) {
-  SearchFixture fixture("the\t7\tn7:ca\tn5:cart\tn5:cat\tn3:cab\tn6:cats\tn4:ox\n");
+  SearchFixture fixture("the\t7\tn5:db\tn7:ca\tn5:cb\tn5:cart\tn5:cat\tn3:cab\tn6:cats\tn4:ox\n");
   FakeRecentWords recent({u"the"});
-  SearchContext context(fixture.dictionary, Type(kQwerty, "ca"),
-                        KeyMap(kQwerty.Table(), kQwerty.keyboardType));
+  // Two keys of the letters cd and ab.
+  SearchContext context(fixture.dictionary, Type(kVexa, "ca"), KeyMap(kVexa.Table(), kVexa.keyboardType));
   context.RecentPass(&recent);
   std::vector<Candidate> result;
   context.AddRecentExact(result);
   result.emplace_back(u"cat", 6);  // a dictionary word the query placed between the two ranges
   context.AddRecentLonger(result);
-  EXPECT_EQ(Render(result), "ca:7+ cat:6 cats:6+ cart:5+ cab:3+");
+  EXPECT_EQ(Render(result), "ca:7+ db:5+ cb:5+ cat:6 cats:6+ cart:5+ cab:3+");
 }
 
 }  // namespace
