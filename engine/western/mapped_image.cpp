@@ -20,6 +20,8 @@ MappedImage::~MappedImage() {
 }
 
 bool MappedImage::Open(std::u16string_view pathView) {
+  if (view_.Base()) UnmapViewOfFile(view_.Base());
+  view_ = ImageView();
   const std::u16string path(pathView);
   const HANDLE file =
       CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,

@@ -1,9 +1,11 @@
 #include "engine/western/user_words.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
 #include "engine/api/word_limits.h"
+#include "engine/core/text_conversion.h"
 #include "engine/western/image_format.h"
 #include "engine/western/image_lookup.h"
 
@@ -20,16 +22,12 @@ WordBuffer BufferOf(std::u16string_view word) {
 // The 8-bit dictionary text of a wide word, or nothing when a unit is no dictionary letter (a
 // byte the image reserves, or a character the coding leaves beyond 8 bits).
 std::optional<std::string> DictionaryText(std::u16string_view units) {
-  std::string text;
-  for (const char16_t unit : units) {
-    if (unit > 0xFF || unit == image_format::kTerminator || unit == image_format::kWildcard ||
-        unit == image_format::kWordSeparator) {
-      return std::nullopt;
-    }
-    text.push_back(static_cast<char>(unit));
-  }
-  if (text.empty()) return std::nullopt;
-  return text;
+  const auto isLetter = [](char16_t unit) {
+    return unit <= 0xFF && unit != image_format::kTerminator && unit != image_format::kWildcard &&
+           unit != image_format::kWordSeparator;
+  };
+  if (units.empty() || !std::all_of(units.begin(), units.end(), isLetter)) return std::nullopt;
+  return NarrowText(units);
 }
 
 // The coded word must keep every letter: a character the coding maps to 0 would cut it short.
@@ -83,10 +81,7 @@ UserWordsLoaded AddUserListWords(const UserListContents& list, const ImageView& 
 }
 
 std::u16string DisplayText(std::string_view dictionaryWord, SurfaceProvider& provider) {
-  WordBuffer buffer{};
-  for (std::size_t i = 0; i < dictionaryWord.size() && i < kMaxWordUnits; ++i) {
-    buffer[i] = static_cast<unsigned char>(dictionaryWord[i]);
-  }
+  WordBuffer buffer = BufferOf(WidenText(dictionaryWord));
   provider.DecodeString(buffer.data());
   return std::u16string(buffer.data());
 }

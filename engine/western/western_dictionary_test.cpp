@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "engine/western/test_coding_provider.h"
-#include "platform/files/temp_device_root.h"
 #include "platform/services/recording_host_services.h"
+#include "platform/testing/device_root_test.h"
 #include "tools/dictbuild/image_builder.h"
 #include "tools/dictbuild/source_text.h"
 
@@ -31,10 +31,10 @@ std::string Wide(std::u16string_view text) {
   return bytes;
 }
 
-class WesternDictionaryTest : public TempDeviceRoot {
+class WesternDictionaryTest : public DeviceRootTest {
  protected:
   void SetUp() override {
-    TempDeviceRoot::SetUp();
+    DeviceRootTest::SetUp();
     std::filesystem::create_directories(Host("Surfaces/english"));
   }
 

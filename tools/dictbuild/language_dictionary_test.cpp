@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/files/temp_device_root.h"
+#include "platform/testing/device_root_test.h"
 #include "tools/dictbuild/image_builder.h"
 #include "tools/dictbuild/image_verifier.h"
 #include "tools/dictbuild/vocabulary.h"
@@ -15,7 +15,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // The word lists live in a temporary folder of each test's own.
-class LanguageDictionaryTest : public TempDeviceRoot {
+class LanguageDictionaryTest : public DeviceRootTest {
  protected:
   std::filesystem::path Write(const std::string& name, const std::string& contents) {
     WriteHostFile(name, contents);
