@@ -80,10 +80,7 @@ TEST_P(SearchPasses, SpellRankedWords) {
   EXPECT_EQ(Render(result), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SearchPasses, ::testing::ValuesIn(kPassCases),
-                         [](const ::testing::TestParamInfo<PassCase>& info) {
-                           return std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, SearchPasses, ::testing::ValuesIn(kPassCases));
 
 TEST(SearchContext, ALetterListedTwiceYieldsTheWordOnce) {
   SearchFixtureWithUsers fixture;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,17 @@ inline std::vector<KeyInput> Type(const Layout& layout, std::string_view text) {
   }
   return keys;
 }
+
+// One row of a table of searches: keys typed on a layout and the candidates expected, in order.
+struct TypingCase {
+  const char* name;
+  const Layout* layout;
+  std::string typed;
+  bool capsLock;
+  std::string expected;
+};
+
+inline void PrintTo(const TypingCase& row, std::ostream* out) { *out << row.name; }
 
 // Candidates as "word:priority", with "!" after a demoted one and "+" after a prediction.
 inline std::string Render(const std::vector<Candidate>& candidates) {
