@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/western_search/candidate_steps.h"
+#include "engine/western_search/prefix_word_search.h"
 #include "engine/western_search/search_test_support.h"
 
 namespace {
@@ -152,13 +153,18 @@ std::vector<std::uint8_t> SharedTablesImage(int depth) {
 }
 
 TEST(SearchContext, ADamagedImageWithSharedTablesCannotRunAway) {
-  SearchFixture fixture(SharedTablesImage(30));
+  const std::vector<std::uint8_t> image = SharedTablesImage(30);
+  // Each visit of an entry yields at most one word; the image has room for this many.
+  const std::size_t entryRoom = image.size() / 4;
+  SearchFixture fixture(image);
   const std::vector<KeyInput> keys = Type(kVexa, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
   SearchContext context(fixture.dictionary, keys, KeyMap(kVexa.Table(), kVexa.keyboardType));
   context.BuildFrontier();
   std::vector<Candidate> result;
   context.ExactPass(result);
   EXPECT_LE(result.size(), 2u);
+  EXPECT_LE(SearchCandidates(fixture.engine, keys, false, 0, kVexa.keyboardType, kVexa.Table())->size(),
+            entryRoom);
 }
 
 }  // namespace
