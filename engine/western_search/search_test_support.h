@@ -21,8 +21,9 @@
 
 namespace search_test {
 
-inline constexpr char kSmallE = '\xE9';
-inline constexpr char kCapitalE = '\xC9';
+// The dictionary letters of é and É on the test surface (TestCodingProvider).
+inline constexpr char kSmallE = '\x82';
+inline constexpr char kCapitalE = '\x90';
 
 struct Layout {
   int keyboardType;
@@ -36,12 +37,12 @@ struct Layout {
 inline const Layout kQwerty{kKeyboardFullQwerty,
                             kQwertyLetterFirst,
                             {"q", "w", "e", "r", "t", "y", "u", "i", "o", "p", "a", "s", "d",    "f", "g",
-                             "h", "j", "k", "l", "'", "z", "x", "c", "v", "b", "n", "m", "\xE9", ""}};
+                             "h", "j", "k", "l", "'", "z", "x", "c", "v", "b", "n", "m", "\x82", ""}};
 // Two letters a key, in alphabetical pairs.
 inline const Layout kVexa{
     kKeyboardVexa,
     kVexaKeyFirst,
-    {"ab", "cd", "ef", "gh", "ij", "kl", "mn", "op", "qr", "st", "uv", "wx", "yz", "'\xE9", ""}};
+    {"ab", "cd", "ef", "gh", "ij", "kl", "mn", "op", "qr", "st", "uv", "wx", "yz", "'\x82", ""}};
 // The telephone groups; group 300 has no letters.
 inline const Layout kPhonePad{
     kKeyboardPhonePad, kPhonePadGroupFirst, {"", "abc", "def", "ghi", "jkl", "mno", "pqrs", "tuv", "wxyz"}};
