@@ -93,54 +93,46 @@ std::size_t ExtendMaximum(std::size_t keys) {
   return keys < std::size(kByKeys) ? kByKeys[keys] : kMaxWordUnits;
 }
 
-void SetLabels(benchmark::State& state, std::size_t found) {
+// Runs one search of the benchmark's layout and key sequence per iteration; the search answers how
+// many candidates it found.
+template <typename Search>
+void RunSearch(benchmark::State& state, Search search) {
+  English& english = TheEnglish();
+  if (english.dictionary.Image().Empty())
+    return state.SkipWithError("no English image: build english_dictionary");
+  const Layout& layout = LayoutOf(static_cast<int>(state.range(0)));
+  const std::vector<KeyInput> keys = Type(layout, kTyped[state.range(1)]);
+  EngineSearchState engine{english.dictionary, english.provider, {}, {}};
+  std::size_t found = 0;
+  for (auto _ : state) found = search(engine, layout, keys);
   state.SetLabel(std::string(kTyped[state.range(1)]) + (state.range(0) == 0 ? " qwerty" : " phone pad") +
                  ", " + std::to_string(found) + " found");
 }
 
+// The frontier, the exact pass and, with fewer than six candidates, the extend pass of a query.
 void BM_QueryPasses(benchmark::State& state) {
-  English& english = TheEnglish();
-  if (english.dictionary.Image().Empty())
-    return state.SkipWithError("no English image: build english_dictionary");
-  const Layout& layout = LayoutOf(static_cast<int>(state.range(0)));
-  const std::vector<KeyInput> keys = Type(layout, kTyped[state.range(1)]);
   std::vector<Candidate> result;
-  for (auto _ : state) {
+  RunSearch(state, [&](EngineSearchState& engine, const Layout& layout, const std::vector<KeyInput>& keys) {
     result.clear();
-    SearchContext context(english.dictionary, keys, KeyMap(layout.letters, layout.keyboardType));
+    SearchContext context(engine.dictionary, keys, KeyMap(layout.letters, layout.keyboardType));
     context.BuildFrontier();
     context.ExactPass(result);
     if (result.size() < 6) context.ExtendPass(ExtendMaximum(keys.size()), 2, result);
-    benchmark::DoNotOptimize(result.data());
-  }
-  SetLabels(state, result.size());
+    return result.size();
+  });
 }
 
 void BM_SearchCandidates(benchmark::State& state) {
-  English& english = TheEnglish();
-  if (english.dictionary.Image().Empty())
-    return state.SkipWithError("no English image: build english_dictionary");
-  const Layout& layout = LayoutOf(static_cast<int>(state.range(0)));
-  const std::vector<KeyInput> keys = Type(layout, kTyped[state.range(1)]);
-  EngineSearchState engine{english.dictionary, english.provider, {}, {}};
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(SearchCandidates(engine, keys, false, 0, layout.keyboardType, layout.letters));
-  }
-  SetLabels(state, engine.results.size());
+  RunSearch(state, [](EngineSearchState& engine, const Layout& layout, const std::vector<KeyInput>& keys) {
+    return SearchCandidates(engine, keys, false, 0, layout.keyboardType, layout.letters)->size();
+  });
 }
 
 void BM_CompoundSearch(benchmark::State& state) {
-  English& english = TheEnglish();
-  if (english.dictionary.Image().Empty())
-    return state.SkipWithError("no English image: build english_dictionary");
-  const Layout& layout = LayoutOf(static_cast<int>(state.range(0)));
-  const std::vector<KeyInput> keys = Type(layout, kTyped[state.range(1)]);
-  EngineSearchState engine{english.dictionary, english.provider, {}, {}};
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        CompoundSearch(engine, keys, false, false, layout.keyboardType, layout.letters, layout.letters));
-  }
-  SetLabels(state, engine.results.size());
+  RunSearch(state, [](EngineSearchState& engine, const Layout& layout, const std::vector<KeyInput>& keys) {
+    return CompoundSearch(engine, keys, false, false, layout.keyboardType, layout.letters, layout.letters)
+        ->size();
+  });
 }
 
 void AllSequences(benchmark::internal::Benchmark* benchmark) {
