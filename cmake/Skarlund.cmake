@@ -97,31 +97,34 @@ if(SKARLUND_FUZZ)
   add_custom_target(fuzzers)
 endif()
 
-# A deliverable made of several area libraries: each area declares a static library and joins
-# it to the deliverable, which links them all once every area folder has been read.
+# A deliverable made of several area libraries: each area declares a static library (hidden
+# symbols, like everything in the DLLs) and joins it to the deliverable. Parts may link each other.
+# The deliverable's own sources hold its exports; they pull in what they use from the parts.
 #   skarlund_add_part_library(NAME DELIVERABLE <Lorimbe|skarlund> SOURCES ... LIBS ...)
 function(skarlund_add_part_library name)
   cmake_parse_arguments(ARG "" "DELIVERABLE" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   set_property(GLOBAL APPEND PROPERTY SKARLUND_PARTS_OF_${ARG_DELIVERABLE} ${name})
 endfunction()
 
-# Makes the deliverable module from the parts joined to it so far (none yet: no module).
-#   skarlund_add_module_of_parts(<Lorimbe|skarlund> FILE <device name> DIR <device folder>)
+# Makes the deliverable module from its own sources (the exports) and the parts joined to it.
+# A deliverable whose exports are not written yet is not built.
+#   skarlund_add_module_of_parts(<Lorimbe|skarlund> FILE <device name> DIR <device folder>
+#                                SOURCES <export sources> [EXPORTS <version script>])
 function(skarlund_add_module_of_parts deliverable)
-  cmake_parse_arguments(ARG "" "FILE;DIR" "" ${ARGN})
-  get_property(parts GLOBAL PROPERTY SKARLUND_PARTS_OF_${deliverable})
-  if(NOT parts)
+  cmake_parse_arguments(ARG "" "FILE;DIR;EXPORTS" "SOURCES" ${ARGN})
+  if(NOT ARG_SOURCES)
     return()
   endif()
-  # The module's code is all in its parts; CMake still wants one source of the module's own.
-  set(anchor "${CMAKE_BINARY_DIR}/module_anchors/${deliverable}.cpp")
-  if(NOT EXISTS "${anchor}")
-    file(WRITE "${anchor}" "// The ${deliverable} module is made of its part libraries alone.\n")
-  endif()
-  add_library(${deliverable} MODULE "${anchor}")
+  get_property(parts GLOBAL PROPERTY SKARLUND_PARTS_OF_${deliverable})
+  add_library(${deliverable} MODULE ${ARG_SOURCES})
   set_target_properties(${deliverable} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_link_libraries(${deliverable} PRIVATE platform "$<LINK_LIBRARY:WHOLE_ARCHIVE,${parts}>")
+  target_link_libraries(${deliverable} PRIVATE platform ${parts})
+  if(ARG_EXPORTS)
+    target_link_options(${deliverable} PRIVATE "-Wl,--version-script=${ARG_EXPORTS}")
+    set_property(TARGET ${deliverable} APPEND PROPERTY LINK_DEPENDS "${ARG_EXPORTS}")
+  endif()
   skarlund_deliverable(${deliverable} FILE "${ARG_FILE}" DIR "${ARG_DIR}")
 endfunction()

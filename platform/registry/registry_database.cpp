@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <mutex>
 #include <new>
+#include <thread>
 
 #include "platform/paths/device_path.h"
 #include "platform/registry/registry.h"
@@ -14,6 +16,9 @@ namespace {
 
 // How long a call waits for another process's transaction before it gives up with ERROR_BUSY.
 constexpr int kBusyTimeoutMs = 5000;
+// How often switching a new file to write-ahead logging is tried again while another process
+// holds it.
+constexpr int kWalRetryMs = 5;
 // Marks a database file as this registry ("SKRG"), so a foreign SQLite file is not taken for one.
 constexpr int kApplicationId = 0x534B5247;
 
@@ -76,6 +81,17 @@ std::int64_t QueryInt(sqlite3* db, std::string_view sql) {
   return statement.Step() ? statement.Int(0) : 0;
 }
 
+// Switching a new file to write-ahead logging takes a lock for which SQLite does not wait, so
+// two processes creating the registry at once retry for as long as any other call would wait.
+void UseWriteAheadLog(sqlite3* db) {
+  for (int waited = 0;; waited += kWalRetryMs) {
+    const int result = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) return;
+    if ((result & 0xff) != SQLITE_BUSY || waited >= kBusyTimeoutMs) ThrowSqliteError(db, result);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kWalRetryMs));
+  }
+}
+
 // A new file gets the schema and the roots; two processes creating it at once both succeed.
 void PrepareSchema(sqlite3* db) {
   if (QueryInt(db, "PRAGMA application_id") == kApplicationId) return;
@@ -98,7 +114,7 @@ sqlite3* OpenDatabase(const std::string& path) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // WAL lets readers go on while another process writes; FULL syncs every commit to disk.
-    Execute(db, "PRAGMA journal_mode=WAL");
+    UseWriteAheadLog(db);
     Execute(db, "PRAGMA synchronous=FULL");
     Execute(db, "PRAGMA foreign_keys=ON");
     PrepareSchema(db);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/registry/registry.h"
+#include "platform/registry/registry_bytes.h"
 #include "platform/testing/temp_device_root.h"
 #include "platform/text/utf16.h"
 
@@ -50,8 +51,8 @@ HKEY CreateKey(const char16_t* path) {
 }
 
 bool SetNumber(HKEY key, const std::u16string& name, DWORD number) {
-  const BYTE bytes[4] = {BYTE(number), BYTE(number >> 8), BYTE(number >> 16), BYTE(number >> 24)};
-  return RegSetValueExW(key, name.c_str(), 0, REG_BINARY, bytes, 4) == ERROR_SUCCESS;
+  const std::vector<BYTE> bytes = RegistryBytesOfDword(number);
+  return RegSetValueExW(key, name.c_str(), 0, REG_BINARY, bytes.data(), 4) == ERROR_SUCCESS;
 }
 
 std::optional<DWORD> GetNumber(HKEY key, const std::u16string& name) {
@@ -59,7 +60,7 @@ std::optional<DWORD> GetNumber(HKEY key, const std::u16string& name) {
   DWORD size = 4;
   if (RegQueryValueExW(key, name.c_str(), nullptr, nullptr, bytes, &size) != ERROR_SUCCESS || size != 4)
     return std::nullopt;
-  return DWORD(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | DWORD(bytes[3]) << 24);
+  return RegistryDwordOfBytes(bytes);
 }
 
 std::u16string Numbered(const char16_t* prefix, DWORD number) { return prefix + WideFromInt(number); }

@@ -7,6 +7,7 @@
 
 #include "ime/core/config/setting_text.h"
 #include "platform/registry/registry.h"
+#include "platform/registry/registry_bytes.h"
 #include "platform/services/debug_output.h"
 #include "platform/text/utf16.h"
 
@@ -45,26 +46,6 @@ class ClassKey {
 
 bool IsNullOrEmpty(LPCWSTR text) { return !text || WideLength(text, kMaxSettingTextLength) == 0; }
 
-// A stored string: whole units up to the first zero unit or the end, at most maxUnits.
-std::u16string TextOfBytes(const BYTE* bytes, DWORD size, std::size_t maxUnits) {
-  std::u16string text;
-  for (DWORD at = 0; at + 1 < size && text.size() < maxUnits; at += 2) {
-    const auto unit = static_cast<char16_t>(bytes[at] | bytes[at + 1] << 8);
-    if (unit == u'\0') break;
-    text.push_back(unit);
-  }
-  return text;
-}
-
-std::vector<BYTE> BytesOfText(std::u16string_view text) {
-  std::vector<BYTE> bytes;
-  for (char16_t unit : text) {
-    bytes.push_back(static_cast<BYTE>(unit));
-    bytes.push_back(static_cast<BYTE>(unit >> 8));
-  }
-  return bytes;
-}
-
 }  // namespace
 
 std::u16string SettingName(int id) { return WideFromInt(id); }
@@ -82,9 +63,7 @@ int ReadSettingDword(int id) {
   const LONG read = ClassKey().Query(SettingName(id).c_str(), &type, bytes, &size);
   if (read != ERROR_SUCCESS || size != sizeof bytes || (type != REG_BINARY && type != REG_DWORD))
     throw std::runtime_error(kSettingNotFound);
-  return static_cast<int>(static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-                          static_cast<std::uint32_t>(bytes[2]) << 16 |
-                          static_cast<std::uint32_t>(bytes[3]) << 24);
+  return static_cast<int>(RegistryDwordOfBytes(bytes));
 }
 
 int ReadSettingDwordOr(int id, int fallback) {
@@ -110,7 +89,7 @@ bool ReadClassKeyString(LPCWSTR valueName, std::span<char16_t> out) {
   DWORD size = kMaxReadBytes;
   if (ClassKey().Query(valueName, nullptr, bytes.data(), &size) != ERROR_SUCCESS) return false;
   const std::u16string text =
-      TextOfBytes(bytes.data(), size, std::min(kMaxSettingTextLength, out.size() - 1));
+      RegistryTextOfBytes(bytes.data(), size, std::min(kMaxSettingTextLength, out.size() - 1));
   std::fill(out.begin(), out.end(), u'\0');
   std::copy(text.begin(), text.end(), out.begin());
   return true;
@@ -119,12 +98,10 @@ bool ReadClassKeyString(LPCWSTR valueName, std::span<char16_t> out) {
 bool WriteClassKeyString(LPCWSTR valueName, LPCWSTR text) {
   if (IsNullOrEmpty(valueName) || !text) return false;
   const std::u16string_view stored(text, WideLength(text, kMaxSettingTextLength));
-  return ClassKey().Write(valueName, REG_SZ, BytesOfText(stored)) == ERROR_SUCCESS;
+  return ClassKey().Write(valueName, REG_SZ, RegistryBytesOfText(stored)) == ERROR_SUCCESS;
 }
 
 LONG WriteSettingDword(int id, int value) {
-  const auto bits = static_cast<std::uint32_t>(value);
-  const std::vector<BYTE> bytes = {static_cast<BYTE>(bits), static_cast<BYTE>(bits >> 8),
-                                   static_cast<BYTE>(bits >> 16), static_cast<BYTE>(bits >> 24)};
-  return ClassKey().Write(SettingName(id).c_str(), REG_BINARY, bytes);
+  return ClassKey().Write(SettingName(id).c_str(), REG_BINARY,
+                          RegistryBytesOfDword(static_cast<std::uint32_t>(value)));
 }

@@ -9,6 +9,7 @@
 
 #include "ime/core/config/settings_key.h"
 #include "platform/registry/registry.h"
+#include "platform/registry/registry_bytes.h"
 #include "platform/screen/screen.h"
 #include "platform/testing/temp_device_root.h"
 
@@ -41,18 +42,8 @@ class SettingsKeyTest : public ::testing::Test {
   void Remove(const char16_t* name) { RegDeleteValueW(key_, name); }
   void RemoveClassKey() { ASSERT_EQ(RegDeleteKeyW(HKEY_CLASSES_ROOT, kClassKeyPath), ERROR_SUCCESS); }
 
-  static Bytes Utf16Bytes(std::u16string_view text) {
-    Bytes bytes;
-    for (char16_t unit : text) {
-      bytes.push_back(static_cast<BYTE>(unit));
-      bytes.push_back(static_cast<BYTE>(unit >> 8));
-    }
-    return bytes;
-  }
-  static Bytes IntBytes(int value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    return {BYTE(bits), BYTE(bits >> 8), BYTE(bits >> 16), BYTE(bits >> 24)};
-  }
+  static Bytes Utf16Bytes(std::u16string_view text) { return RegistryBytesOfText(text); }
+  static Bytes IntBytes(int value) { return RegistryBytesOfDword(static_cast<std::uint32_t>(value)); }
 
   TempDeviceRoot root_;
   HKEY key_ = nullptr;
