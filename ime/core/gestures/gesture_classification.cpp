@@ -1,6 +1,5 @@
 // How a release and a recorded stroke are classified.
 
-#include <cmath>
 #include <cstdlib>
 
 #include "ime/core/config/config_store.h"
@@ -10,11 +9,7 @@
 #include "ime/core/host/keyboard_host.h"
 #include "platform/clock/clock.h"
 
-namespace {
-
-double Distance(POINT a, POINT b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
-
-}  // namespace
+using gesture::Distance;
 
 bool GestureTracker::HalvesRuleApplies() const {
   return !owner_->HasActiveEngine() && ConfigStore::Instance()->Settings.FullQwerty == 0;

@@ -1,6 +1,10 @@
 #pragma once
 // The tracker's distances, in layout units u, and times, in milliseconds.
 
+#include <cmath>
+
+#include "platform/graphics/rect.h"
+
 namespace gesture {
 
 // A release within this box around the start point is a tap (the box reaches one pixel further
@@ -20,5 +24,8 @@ inline constexpr int kReducedHorizontalSlideDistance = 105;
 inline constexpr int kShortThresholdDivisor = 5;
 // A second tap sooner than this after the first is a double tap.
 inline constexpr unsigned kDoubleTapInterval = 300;
+
+// Distances between points are measured in double precision.
+inline double Distance(POINT a, POINT b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
 
 }  // namespace gesture

@@ -1,7 +1,5 @@
 #include "ime/core/gestures/gesture_tracker.h"
 
-#include <cmath>
-
 #include "ime/core/config/config_store.h"
 #include "ime/core/elements/ui_element.h"
 #include "ime/core/gestures/gesture_geometry.h"
@@ -51,8 +49,8 @@ void GestureTracker::OnPointerMove(HWND window, int x, int y) {
   if (!pressing_) return;
   if (pathMode_) {
     path_.push_back({x, y});
-    const double distance = std::hypot(double(x) - start_.x, double(y) - start_.y);
-    if (!slideStarted_ && distance > gesture::kStrokeStartDistance * ConfigStore::Instance()->Unit()) {
+    const int strokeStart = gesture::kStrokeStartDistance * ConfigStore::Instance()->Unit();
+    if (!slideStarted_ && gesture::Distance(start_, {x, y}) > strokeStart) {
       listener_.OnSlideStart();
       slideStarted_ = true;
     }
@@ -60,6 +58,7 @@ void GestureTracker::OnPointerMove(HWND window, int x, int y) {
   if (ReportHorizontalSlide(window, x, y) || !pressed_) return;
 
   FollowSlideUpLine(y);
+  if (!pressed_) return;  // the listener ended the press
   const int result = ClassifyRelease(x, y, start_.x, start_.y, CentreX(*pressed_), true, false);
   if (result != runningResult_) {
     listener_.OnGestureChange(window, result, pressed_);

@@ -45,7 +45,6 @@ class GestureTracker {
   // No language engine serves the surface and Full QWERTY is off: a two-letter key picks its
   // letter by the half it was touched on.
   bool HalvesRuleApplies() const;
-  int HalfResult(int left, int right, bool leftHalf) const;
   int HorizontalSlideThreshold() const;
   // The horizontal slide, when the move is far enough sideways to be one; true when reported.
   bool ReportHorizontalSlide(HWND window, int x, int y);
@@ -53,15 +52,19 @@ class GestureTracker {
 
   GestureListener& listener_;
   KeyboardHost* owner_;
+  // Path mode: every point of the press, from the pointer-down on.
   std::vector<POINT> path_;
   POINT start_{};
   bool shortThreshold_ = false;
   bool pathMode_ = false;
   bool slideStarted_ = false;
+  // Between a pointer-down and its pointer-up.
   bool pressing_ = false;
   UiElement* pressed_ = nullptr;
   int runningResult_ = 0;
+  // The pointer is at or below the slide-up line, so the next crossing is reported.
   bool belowLine_ = true;
   int slideUpLine_ = 0;
+  // Survives the presses: it is what makes a double tap.
   DWORD lastTapTime_;
 };
