@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,21 +19,26 @@ using testing::Return;
 
 namespace {
 
-// Logs every callback as "<callback> <value>".
+// Logs every callback as "<callback> <value>", then runs `then` with the entry.
 class RecordingListener : public GestureListener {
  public:
-  void OnGestureEnd(int result, UiElement*) override { log.push_back("end " + std::to_string(result)); }
-  void OnSlideUp(UiElement*) override { log.push_back("slide up"); }
-  void OnGestureChange(HWND, int result, UiElement*) override {
-    log.push_back("change " + std::to_string(result));
-  }
+  void OnGestureEnd(int result, UiElement*) override { Record("end " + std::to_string(result)); }
+  void OnSlideUp(UiElement*) override { Record("slide up"); }
+  void OnGestureChange(HWND, int result, UiElement*) override { Record("change " + std::to_string(result)); }
   void OnHorizontalSlide(HWND, int direction, int, int) override {
-    log.push_back("horizontal " + std::to_string(direction));
+    Record("horizontal " + std::to_string(direction));
   }
-  void OnSlidePath(int pathClass) override { log.push_back("path " + std::to_string(pathClass)); }
-  void OnSlideStart() override { log.push_back("stroke"); }
+  void OnSlidePath(int pathClass) override { Record("path " + std::to_string(pathClass)); }
+  void OnSlideStart() override { Record("stroke"); }
 
   Log log;
+  std::function<void(const std::string&)> then;
+
+ private:
+  void Record(const std::string& entry) {
+    log.push_back(entry);
+    if (then) then(entry);
+  }
 };
 
 // A distance of `units` layout units and `pixels` pixels.
@@ -288,15 +294,19 @@ TEST_P(GestureTrackerTest, NeitherTheSpaceControlNorAStrokeSlidesHorizontally) {
   EXPECT_EQ(TakeLog(), (Log{"change 0", "change 3", "end 3", "stroke", "path 2"}));
 }
 
-TEST_P(GestureTrackerTest, MovesAfterTheReleaseReportNothing) {
-  // A listener may end the press from inside its horizontal slide; the rest of the touch is done.
-  Down(start_, &key_, true);
-  Move(At({30}, {0}));
-  Up(At({30}, {0}));
-  Move(At({30}, {0}));
-  Move(At({60}, {-40}));
-  Move({-1000, -1000});
-  EXPECT_EQ(TakeLog(), (Log{"change 0", "horizontal 1", "end 3"}));
+TEST_P(GestureTrackerTest, AListenerThatEndsThePressHearsNoMoreOfTheTouch) {
+  // As the surface does when a horizontal slide switches its layout, or here at a slide up.
+  listener_.then = [this](const std::string& entry) {
+    if (entry == "horizontal 1" || entry == "slide up") Up(start_);
+  };
+  for (POINT away : {At({30}, {0}), At({0}, {-30})}) {
+    Down(start_, &key_, true);
+    Move(away);
+    Move(At({30}, {-30}));
+    Move(At({-60}, {40}));
+    Up(At({-60}, {40}));
+  }
+  EXPECT_EQ(TakeLog(), (Log{"change 0", "horizontal 1", "end 0", "change 0", "slide up", "end 0"}));
 }
 
 TEST_P(GestureTrackerTest, ReleasesAboveAndLeftOfTheWindowKeepTheirDirection) {
