@@ -38,3 +38,8 @@ HDC CreateDCOnBitmap(HBITMAP target, POINT origin, const RECT& clip) {
   IntersectRect(&dc->clip, &clip, &bounds);
   return AddDeviceContext(std::move(dc));
 }
+
+BOOL ReleaseDCOnBitmap(HDC handle) {
+  auto dc = FindDeviceContext(handle);
+  return dc && !dc->isMemory && DeleteDC(handle);
+}

@@ -22,3 +22,5 @@ std::optional<BitmapPixelView> DeviceContextPixels(HDC dc);
 // `clip` (in pixels of the bitmap, cut to the bitmap). It cannot select a bitmap; DeleteDC ends
 // it and leaves the bitmap as it is.
 HDC CreateDCOnBitmap(HBITMAP target, POINT origin, const RECT& clip);
+// Ends a device context made by CreateDCOnBitmap, as ReleaseDC does; FALSE for any other.
+BOOL ReleaseDCOnBitmap(HDC dc);

@@ -33,8 +33,8 @@ std::pair<char32_t, std::size_t> CodePointAt(std::u16string_view text, std::size
 }
 
 FontFace* FaceOf(const DeviceContext& dc) {
-  const Font* font = dc.Selected<Font>(ObjectKind::kFont);
-  return font ? font->face.get() : nullptr;
+  Font* font = dc.Selected<Font>(ObjectKind::kFont);
+  return font ? font->Face() : nullptr;
 }
 
 // The width up to the end of each unit of the text (a surrogate pair's width lands on its second
@@ -170,7 +170,7 @@ HFONT CreateFontIndirectW(const LOGFONTW* logFont) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  return reinterpret_cast<HFONT>(AddGdiObject(std::make_shared<Font>(*logFont, FontFace::Open(*logFont))));
+  return reinterpret_cast<HFONT>(AddGdiObject(std::make_shared<Font>(*logFont)));
 }
 
 COLORREF SetTextColor(HDC dcHandle, COLORREF colour) {

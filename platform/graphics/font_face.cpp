@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+
+#include "platform/screen/screen.h"
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
@@ -20,6 +22,8 @@ constexpr char kDefaultFamily[] = "WenQuanYi Micro Hei";
 // Where Debian's fonts-wqy-microhei puts it, for a system whose fontconfig does not know it.
 constexpr char kPackagedFaceFile[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr LONG kBoldWeight = 600;
+constexpr int kDefaultCellHeightPerUnit = 13;
+constexpr int kScreenUnit = 240;  // pixels of the shorter screen side per layout unit
 
 struct FaceFile {
   std::string path;
@@ -46,6 +50,7 @@ FaceFile FindDefaultFaceFile() {
   }
   if (match) FcPatternDestroy(match);
   FcPatternDestroy(pattern);
+  FcFini();  // the face is read once; fontconfig is not needed again
   return found;
 }
 
@@ -78,6 +83,11 @@ Library& SharedLibrary() {
 long ScaleRounded(long a, long b, long c) { return (a * b * 2 + c) / (2 * c); }
 
 }  // namespace
+
+int DefaultFontCellHeight() {
+  const ScreenSize screen = CurrentScreenSize();
+  return kDefaultCellHeightPerUnit * std::max(1, std::min(screen.width, screen.height) / kScreenUnit);
+}
 
 struct FontFace::Impl {
   FT_Face face = nullptr;
@@ -115,7 +125,7 @@ std::shared_ptr<FontFace> FontFace::Open(const LOGFONTW& logFont) {
   const long averageWidthUnits = os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : unitsPerEm / 2;
 
   // A positive height is the whole cell, a negative one the em square (the character height).
-  const long cellHeight = logFont.lfHeight == 0 ? kDefaultFontCellHeight : std::labs(logFont.lfHeight);
+  const long cellHeight = logFont.lfHeight == 0 ? DefaultFontCellHeight() : std::labs(logFont.lfHeight);
   const long emHeight64 = logFont.lfHeight < 0
                               ? cellHeight * 64
                               : std::max(1L, ScaleRounded(cellHeight * 64, unitsPerEm, cellUnits));

@@ -46,5 +46,7 @@ class FontFace {
   int height_ = 0;
 };
 
-// The cell height of a font asked for with height 0 (the device's default size).
-inline constexpr int kDefaultFontCellHeight = 13;
+// The cell height of a font asked for with height 0, the device's default size: 13 pixels for
+// each 240 pixels of the screen's shorter side, as the screen is when the font is first
+// used.
+int DefaultFontCellHeight();

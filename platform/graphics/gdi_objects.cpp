@@ -53,8 +53,7 @@ const StockObjects& Stock() {
     made->byIndex[WHITE_PEN] = AddGdiObject(std::make_shared<Pen>(RGB(255, 255, 255), 1));
     made->byIndex[BLACK_PEN] = AddGdiObject(std::make_shared<Pen>(RGB(0, 0, 0), 1));
     made->byIndex[NULL_PEN] = AddGdiObject(std::make_shared<Pen>(std::nullopt, 1));
-    made->byIndex[SYSTEM_FONT] =
-        AddGdiObject(std::make_shared<Font>(DefaultLogFont(), FontFace::Open(DefaultLogFont())));
+    made->byIndex[SYSTEM_FONT] = AddGdiObject(std::make_shared<Font>(DefaultLogFont()));
     made->defaultBitmap = AddGdiObject(std::make_shared<Bitmap>(1, 1));
     return made;
   }();
@@ -116,6 +115,11 @@ std::optional<ObjectKind> KindOf(const GdiObject& object) {
   if (dynamic_cast<const Pen*>(&object)) return ObjectKind::kPen;
   if (dynamic_cast<const Font*>(&object)) return ObjectKind::kFont;
   return std::nullopt;
+}
+
+FontFace* Font::Face() {
+  std::call_once(opened_, [this] { face_ = FontFace::Open(logFont); });
+  return face_.get();
 }
 
 RECT DeviceContext::ToDrawable(RECT rect) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -40,9 +41,15 @@ struct Pen final : GdiObject {
 };
 
 struct Font final : GdiObject {
-  Font(const LOGFONTW& logFont, std::shared_ptr<FontFace> face) : logFont(logFont), face(std::move(face)) {}
-  LOGFONTW logFont;
-  std::shared_ptr<FontFace> face;  // null when the default face could not be loaded
+  explicit Font(const LOGFONTW& logFont) : logFont(logFont) {}
+  // Opened at first use, so that contexts which never draw text never load the face; null when
+  // the default face could not be loaded.
+  FontFace* Face();
+  const LOGFONTW logFont;
+
+ private:
+  std::once_flag opened_;
+  std::shared_ptr<FontFace> face_;
 };
 
 enum class ObjectKind { kBitmap, kBrush, kPen, kFont };

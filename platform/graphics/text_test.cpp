@@ -6,6 +6,7 @@
 
 #include "platform/graphics/font_face.h"
 #include "platform/graphics/test_canvas.h"
+#include "platform/screen/screen.h"
 #include "platform/text/utf16.h"
 
 namespace {
@@ -99,9 +100,16 @@ TEST_F(TextTest, ANewDeviceContextMeasuresInTheDefaultFont) {
   HDC dc = CreateCompatibleDC(nullptr);
   SIZE size{};
   ASSERT_TRUE(GetTextExtentPoint32W(dc, u"abc", -1, &size));
-  EXPECT_EQ(size.cy, kDefaultFontCellHeight);
+  EXPECT_EQ(size.cy, 26) << "twice 13 pixels on the VGA screen";
   EXPECT_GT(size.cx, 0);
   DeleteDC(dc);
+}
+
+TEST_F(TextTest, TheDefaultSizeFollowsTheScreen) {
+  ASSERT_TRUE(ConfigureScreen(240, 320, 90));
+  UseFont(MakeFont(0, 0, FW_NORMAL, DEFAULT_QUALITY));
+  EXPECT_EQ(Extent(u"a").cy, 13);
+  ConfigureScreen(kDefaultScreenWidth, kDefaultScreenHeight, 0);
 }
 
 TEST_F(TextTest, RendersCentredGlyphsOfEachScript) {

@@ -16,6 +16,7 @@ namespace {
 // No skin image or screenshot comes near these; larger files are refused before they are read.
 constexpr std::size_t kMaxPngFileBytes = 64u << 20;
 constexpr png_uint_32 kMaxSide = 16384;
+constexpr std::uint64_t kMaxPixels = 1u << 24;  // 64 MiB decoded; the widest skin strip is far below
 
 struct ImageReader {
   png_image image{};
@@ -29,7 +30,7 @@ HBITMAP DecodePng(std::span<const std::uint8_t> bytes) {
   ImageReader reader;
   png_image& image = reader.image;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) || image.width > kMaxSide ||
-      image.height > kMaxSide) {
+      image.height > kMaxSide || std::uint64_t{image.width} * image.height > kMaxPixels) {
     SetLastError(ERROR_FILE_INVALID);
     return nullptr;
   }

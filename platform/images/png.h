@@ -11,7 +11,8 @@
 
 #include "platform/graphics/gdi.h"
 
-// Null when the bytes are not a whole, valid PNG or the image is larger than a bitmap may be.
+// Null when the bytes are not a whole, valid PNG, or the image has a side over 16384 pixels or
+// more than 2^24 pixels in all.
 HBITMAP DecodePng(std::span<const std::uint8_t> bytes);
 HBITMAP LoadPngFile(const std::string& hostPath);
 

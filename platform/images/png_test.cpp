@@ -63,6 +63,7 @@ TEST(PngTest, BadFilesGiveNull) {
       {"bad header crc", badCrc},
       {"rows missing", BuildPng(2, 2, 8, 2, std::vector<std::uint8_t>(7, 0))},
       {"too wide", BuildPng(20000, 1, 1, 0, {0, 0})},
+      {"too many pixels", BuildPng(5000, 5000, 1, 0, {0, 0})},
       {"palette index without palette", BuildPng(1, 1, 8, 3, {0, 0})},
   };
   for (const Case& c : cases) {

@@ -200,7 +200,11 @@ void PostQuitMessage(int exitCode) {
 }
 
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM, LPARAM) {
-  if (message == WM_PAINT) ValidateRect(window, nullptr);
+  if (message == WM_PAINT) {
+    PAINTSTRUCT paint{};
+    BeginPaint(window, &paint);  // validates, and erases with the class's background
+    EndPaint(window, &paint);
+  }
   if (message == WM_CLOSE) DestroyWindow(window);
   return 0;
 }

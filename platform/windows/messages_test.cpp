@@ -168,3 +168,14 @@ TEST_F(WindowsTest, AMessagePostedFromAnotherThreadWakesTheLoop) {
   EXPECT_EQ(message.message, WM_USER + 4);
   EXPECT_EQ(message.hwnd, main);
 }
+
+TEST_F(WindowsTest, OnRealTimeTheLoopSleepsUntilATimerIsDue) {
+  InstallClock(std::make_shared<RealClock>());
+  const HWND main = Create("main", WS_POPUP, {0, 0, 240, 144});
+  const DWORD start = GetTickCount();
+  SetTimer(main, 3, 20, nullptr);
+  MSG message{};
+  ASSERT_TRUE(GetMessageW(&message, nullptr, 0, 0));
+  EXPECT_EQ(message.message, WM_TIMER);
+  EXPECT_GE(GetTickCount() - start, 20u);
+}

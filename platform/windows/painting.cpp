@@ -24,30 +24,19 @@ void Validate(Window& window, const RECT* rect) {
   }
 }
 
-// Runs `change` on the window under the mutex; FALSE when it does not exist.
-template <typename Change>
-BOOL ChangeWindow(HWND handle, Change change) {
-  WindowSystem& system = Windows();
-  std::lock_guard lock(system.mutex);
-  Window* window = FindWindow(system, handle);
-  if (!window) return FALSE;
-  change(system, *window);
-  return TRUE;
-}
-
 }  // namespace
 
 BOOL InvalidateRect(HWND handle, LPCRECT rect, BOOL erase) {
-  return ChangeWindow(handle, [&](WindowSystem&, Window& window) { Invalidate(window, rect, erase); });
+  return WithWindow(handle, [&](WindowSystem&, Window& window) { Invalidate(window, rect, erase); });
 }
 
 BOOL ValidateRect(HWND handle, LPCRECT rect) {
-  return ChangeWindow(handle, [&](WindowSystem&, Window& window) { Validate(window, rect); });
+  return WithWindow(handle, [&](WindowSystem&, Window& window) { Validate(window, rect); });
 }
 
 BOOL GetUpdateRect(HWND handle, LPRECT rect, BOOL) {
   bool pending = false;
-  ChangeWindow(handle, [&](WindowSystem&, Window& window) {
+  WithWindow(handle, [&](WindowSystem&, Window& window) {
     pending = !IsRectEmpty(&window.update);
     if (rect) *rect = window.update;
   });
@@ -56,7 +45,7 @@ BOOL GetUpdateRect(HWND handle, LPRECT rect, BOOL) {
 
 BOOL UpdateWindow(HWND handle) {
   bool paint = false;
-  if (!ChangeWindow(handle, [&](WindowSystem& system, Window& window) {
+  if (!WithWindow(handle, [&](WindowSystem& system, Window& window) {
         paint = !IsRectEmpty(&window.update) && IsVisible(system, window);
       })) {
     return FALSE;
@@ -71,7 +60,7 @@ BOOL RedrawWindow(HWND handle, LPCRECT rect, HRGN region, UINT flags) {
     return FALSE;
   }
   std::vector<HWND> children;
-  const BOOL found = ChangeWindow(handle, [&](WindowSystem&, Window& window) {
+  const BOOL found = WithWindow(handle, [&](WindowSystem&, Window& window) {
     if (flags & RDW_INVALIDATE) Invalidate(window, rect, (flags & RDW_ERASE) != 0);
     if (flags & RDW_VALIDATE) Validate(window, rect);
     if (flags & RDW_ALLCHILDREN) children = window.children;
@@ -99,12 +88,24 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
     return nullptr;
   }
   std::memset(paint, 0, sizeof(*paint));
-  ChangeWindow(handle, [&](WindowSystem&, Window& window) {
+  HBRUSH background = nullptr;
+  WithWindow(handle, [&](WindowSystem&, Window& window) {
     paint->rcPaint = window.update;
     paint->fErase = window.eraseUpdate;
     Validate(window, nullptr);
+    paint->hdc = OpenWindowDC(window, paint->rcPaint);  // drawing lands only where it was invalid
+    background = window.windowClass->background;
   });
+  if (paint->hdc && paint->fErase && background) {
+    FillRect(paint->hdc, &paint->rcPaint, background);
+    paint->fErase = FALSE;
+  }
   return paint->hdc;
 }
 
-BOOL EndPaint(HWND handle, const PAINTSTRUCT* paint) { return IsWindow(handle) && paint; }
+BOOL EndPaint(HWND handle, const PAINTSTRUCT* paint) {
+  bool released = false;
+  WithWindow(handle,
+             [&](WindowSystem&, Window& window) { released = paint && CloseWindowDC(window, paint->hdc); });
+  return released;
+}

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "platform/windows/window_host.h"
 #include "platform/windows/window_system.h"
 

@@ -22,12 +22,11 @@ UINT_PTR SetTimer(HWND handle, UINT_PTR id, UINT milliseconds, TIMERPROC callbac
 }
 
 BOOL KillTimer(HWND handle, UINT_PTR id) {
-  WindowSystem& system = Windows();
-  std::lock_guard lock(system.mutex);
-  Window* window = FindWindow(system, handle);
-  if (!window) return FALSE;
-  const auto killed = std::erase_if(window->queue->timers,
-                                    [&](const WindowTimer& t) { return t.window == handle && t.id == id; });
-  if (!killed) SetLastError(ERROR_INVALID_PARAMETER);
+  std::size_t killed = 0;
+  WithWindow(handle, [&](WindowSystem&, Window& window) {
+    killed = std::erase_if(window.queue->timers,
+                           [&](const WindowTimer& t) { return t.window == handle && t.id == id; });
+    if (!killed) SetLastError(ERROR_INVALID_PARAMETER);
+  });
   return killed != 0;
 }

@@ -40,7 +40,6 @@ ATOM RegisterClassW(const WNDCLASSW* windowClass) {
   added->name = windowClass->lpszClassName;
   added->atom = system.nextAtom++;
   added->procedure = windowClass->lpfnWndProc;
-  added->instance = windowClass->hInstance;
   added->background = windowClass->hbrBackground;
   added->windowExtraBytes = windowClass->cbWndExtra;
   system.classes.push_back(added);

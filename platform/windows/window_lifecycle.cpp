@@ -34,7 +34,6 @@ HWND AddWindow(DWORD exStyle, LPCWSTR className, DWORD style, const RECT& rect, 
   window->id = reinterpret_cast<LONG_PTR>(menu);
   window->extraBytes.assign(windowClass->windowExtraBytes, 0);
   system.windows.emplace(window->handle, window);
-  Siblings(system, *window).push_back(window->handle);
   Restack(system, *window, HWND_TOP);
   ++windowClass->liveWindows;
   return window->handle;
@@ -59,6 +58,7 @@ void RemoveWindow(HWND handle) {
   std::erase_if(queue.posted, [&](const MSG& message) { return message.hwnd == handle; });
   if (queue.capture == handle) queue.capture = nullptr;
   std::erase(Siblings(system, *window), handle);
+  ReleaseWindowSurface(*window);
   --window->windowClass->liveWindows;
   system.windows.erase(handle);
 }

@@ -11,7 +11,6 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
     Window* window = FindWindow(system, handle);
     if (!window) return FALSE;
     const bool wasVisible = IsVisible(system, *window);
-    const RECT before = ScreenRect(system, *window);
     const RECT oldRect = window->rect;
     RECT& rect = window->rect;
     if (!(flags & SWP_NOMOVE)) OffsetRect(&rect, x - rect.left, y - rect.top);
@@ -24,10 +23,12 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
     if (!(flags & SWP_NOZORDER)) Restack(system, *window, insertAfter);
     if (flags & SWP_SHOWWINDOW) window->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) window->style &= ~WS_VISIBLE;
-    // Whatever the window left or newly covers paints again; the window itself too, since no
-    // pixels are carried along.
-    if (wasVisible) ExposeScreenArea(system, before);
-    if (IsVisible(system, *window)) ExposeScreenArea(system, ScreenRect(system, *window));
+    // A window's surface goes with it wherever it moves and whatever covers it, so only a window
+    // coming into view, a new size (a new, blank surface) or a move asked to redraw paints again.
+    const bool moved = rect.left != oldRect.left || rect.top != oldRect.top;
+    if (IsVisible(system, *window) && (!wasVisible || resized || (moved && !(flags & SWP_NOREDRAW)))) {
+      Invalidate(*window, nullptr, true);
+    }
     client = window->ClientRect();
   }
   if (resized)
@@ -35,8 +36,9 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
   return TRUE;
 }
 
-BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
-  return SetWindowPos(window, HWND_TOP, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+  return SetWindowPos(window, HWND_TOP, x, y, width, height,
+                      SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
 BOOL ShowWindow(HWND handle, int command) {
@@ -55,27 +57,22 @@ BOOL ShowWindow(HWND handle, int command) {
 }
 
 BOOL IsWindowVisible(HWND handle) {
-  WindowSystem& system = Windows();
-  std::lock_guard lock(system.mutex);
-  const Window* window = FindWindow(system, handle);
-  return window && IsVisible(system, *window);
+  bool visible = false;
+  WithWindow(handle,
+             [&](WindowSystem& system, const Window& window) { visible = IsVisible(system, window); });
+  return visible;
 }
 
 namespace {
 
-// Runs `read` on the window under the mutex; FALSE for a missing window or output.
+// Runs `read` on the window and the output; FALSE for a missing window or output.
 template <typename Out, typename Read>
 BOOL ReadWindow(HWND handle, Out* out, Read read) {
-  WindowSystem& system = Windows();
-  std::lock_guard lock(system.mutex);
-  const Window* window = FindWindow(system, handle);
-  if (!window) return FALSE;
   if (!out) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  read(system, *window, *out);
-  return TRUE;
+  return WithWindow(handle, [&](WindowSystem& system, const Window& window) { read(system, window, *out); });
 }
 
 }  // namespace

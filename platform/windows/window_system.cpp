@@ -106,14 +106,3 @@ void Invalidate(Window& window, const RECT* clientRect, bool erase) {
   window.eraseUpdate = window.eraseUpdate || erase;
   window.queue->wake.notify_all();
 }
-
-void ExposeScreenArea(WindowSystem& system, const RECT& screenArea) {
-  for (auto& [handle, window] : system.windows) {
-    if (!IsVisible(system, *window)) continue;
-    RECT part = ScreenRect(system, *window);
-    if (!IntersectRect(&part, &part, &screenArea)) continue;
-    const POINT origin = ScreenOrigin(system, *window);
-    OffsetRect(&part, -origin.x, -origin.y);
-    Invalidate(*window, &part, true);
-  }
-}

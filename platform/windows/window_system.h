@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "platform/clock/clock.h"
+#include "platform/graphics/gdi.h"
 #include "platform/windows/windows.h"
 
 struct WindowClass {
   std::u16string name;
   ATOM atom = 0;
   WNDPROC procedure = nullptr;
-  HINSTANCE instance = nullptr;
   HBRUSH background = nullptr;
   int windowExtraBytes = 0;
   int liveWindows = 0;
@@ -76,7 +76,9 @@ struct Window {
   LONG_PTR id = 0;
   LONG_PTR userData = 0;
   std::vector<BYTE> extraBytes;
-  RECT update{};  // empty: nothing to paint
+  HBITMAP surface = nullptr;        // what the window's device contexts draw into; the screen shows it
+  std::vector<HDC> deviceContexts;  // handed out and not yet released
+  RECT update{};                    // empty: nothing to paint
   bool eraseUpdate = false;
   bool destroying = false;
 
@@ -101,7 +103,9 @@ struct WindowSystem {
 WindowSystem& Windows();
 std::shared_ptr<MessageQueue> ThisThreadQueue();
 
-// With the mutex held. A null or destroyed window sets ERROR_INVALID_WINDOW_HANDLE.
+// Everything below runs with the mutex held.
+
+// Null, with ERROR_INVALID_WINDOW_HANDLE, for a null or destroyed window.
 Window* FindWindow(WindowSystem& system, HWND handle);
 // The screen position of a window's client origin.
 POINT ScreenOrigin(WindowSystem& system, const Window& window);
@@ -114,8 +118,26 @@ std::vector<HWND>& Siblings(WindowSystem& system, const Window& window);
 // Puts the window in its sibling list as `insertAfter` (HWND_TOP, HWND_BOTTOM, HWND_TOPMOST,
 // HWND_NOTOPMOST or a sibling to go just below) says, keeping the topmost band on top.
 void Restack(WindowSystem& system, Window& window, HWND insertAfter);
+// Null for an unknown class.
 std::shared_ptr<WindowClass> FindWindowClass(WindowSystem& system, LPCWSTR name);
+// Adds part of the client area (null: all of it) to the update rectangle.
 void Invalidate(Window& window, const RECT* clientRect, bool erase);
-// Something on the screen changed under this area (a window moved away or hid): everything that
-// shows there paints again.
-void ExposeScreenArea(WindowSystem& system, const RECT& screenArea);
+// A device context drawing into the window's surface, cut to `clip` (client coordinates); it stays
+// with the window until released or until the window is destroyed.
+HDC OpenWindowDC(Window& window, const RECT& clip);
+bool CloseWindowDC(Window& window, HDC dc);
+// The window's surface at the window's size, made afresh (black) when the size changed.
+HBITMAP WindowSurface(Window& window);
+// Ends the surface and every device context still open on it.
+void ReleaseWindowSurface(Window& window);
+
+// Takes the mutex and runs `action` (system, window) on a live window; FALSE when there is none.
+template <typename Action>
+BOOL WithWindow(HWND handle, Action action) {
+  WindowSystem& system = Windows();
+  std::lock_guard lock(system.mutex);
+  Window* window = FindWindow(system, handle);
+  if (!window) return FALSE;
+  action(system, *window);
+  return TRUE;
+}

@@ -15,8 +15,12 @@
 //   its thread's queue has no posted message, or at once from UpdateWindow.
 // - WM_TIMER is made when a timer is due and the queue has nothing else; a timer never has more
 //   than one pending tick.
-// - Pointer messages are posted to the window under the pointer, or to the capturing window,
-//   with client coordinates that may be negative (read them with GET_X_LPARAM/GET_Y_LPARAM).
+// - Pointer messages go to the capturing window, or else to the window under the pointer, chosen
+//   when the loop takes them; their client coordinates may be negative (read them with
+//   GET_X_LPARAM/GET_Y_LPARAM). The host feeds the pointer in (window_host.h).
+// - Each window draws into its own surface; the screen shows the surfaces composed in tree and
+//   z-order (screen_compositor.h). GetDC is in platform/screen/screen_dc.h.
+// - Creation sends WM_CREATE but no WM_SIZE: a window reads its first size from CREATESTRUCTW.
 
 #include <cstdint>
 
@@ -207,8 +211,9 @@ BOOL IsWindow(HWND window);
 BOOL ShowWindow(HWND window, int command);
 // Visible when it and every parent above it are shown.
 BOOL IsWindowVisible(HWND window);
-// WM_SIZE follows when the size changed. The window is repainted wherever it now stands, and
-// whatever it uncovered is repainted too, whatever `repaint` says: nothing keeps stale pixels.
+// WM_SIZE follows when the size changed. A window's pixels go with it (the screen composes every
+// window from its own surface), so it is invalidated only when it comes into view, when its size
+// changes (its surface starts blank) or when it moves with `repaint` (without SWP_NOREDRAW).
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL ClientToScreen(HWND window, POINT* point);
@@ -241,7 +246,8 @@ LRESULT DispatchMessageW(const MSG* message);
 // There are no key messages to translate: always FALSE.
 BOOL TranslateMessage(const MSG* message);
 void PostQuitMessage(int exitCode);
-// WM_PAINT: validates the whole window. WM_CLOSE: destroys it. Everything else: 0.
+// WM_PAINT: validates the whole window, filling what was invalid with the class's background
+// brush when it has one. WM_CLOSE: destroys it. Everything else: 0.
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The update region of a window is kept as the smallest rectangle holding every invalid part.
@@ -253,7 +259,9 @@ BOOL UpdateWindow(HWND window);
 // RDW_INVALIDATE / RDW_VALIDATE the rectangle (null: all), for the children too with
 // RDW_ALLCHILDREN, then RDW_UPDATENOW paints at once. Regions are not supported: pass null.
 BOOL RedrawWindow(HWND window, LPCRECT rect, HRGN region, UINT flags);
-// Hands out the update rectangle and a DC that draws into the window, and validates the window.
+// Hands out the update rectangle and a DC that draws into the window, cut to that rectangle, and
+// validates the window. A pending erase fills the rectangle with the class's background brush
+// (fErase then FALSE); without one, fErase tells the window to do it.
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 
