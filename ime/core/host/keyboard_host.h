@@ -45,7 +45,7 @@ class KeyboardHost {
   virtual void InputText(std::u16string_view word, int consumed, int noLearn, int listFlag,
                          std::u16string reading, int spaced) = 0;
   // A chosen word covering the first `consumed` typed keys: committed when it covers them all,
-  // else appended to the composed text; taught to the engine either way.
+  // else appended to the composed text.
   virtual void InputWord(std::u16string_view word, int consumed, int noLearn, int listFlag,
                          std::u16string reading, int fixReading, int spaced) = 0;
   virtual HWND Window() = 0;

@@ -1,6 +1,6 @@
 #include "ime/core/keys/char_key_registry.h"
 
-#include <array>
+#include <algorithm>
 #include <map>
 #include <new>
 #include <string_view>
@@ -51,7 +51,8 @@ constexpr VariantRow kVariantRows[] = {
 };
 
 // The key code of an accented letter is its character, except Ÿ, which the dictionaries know by
-// its Windows-1252 value. Letters outside Latin-1 do not take part in word search.
+// its Windows-1252 value. A code beyond 8 bits is no dictionary letter: such a key is sent as it
+// stands and never joins the word being typed.
 LetterKey MakeAccentKey(const AccentedLetter& accent, bool upper) {
   const std::uint16_t code = accent.letter == u'Ÿ' ? 0x9F : accent.letter;
   const KeyFlags flags = code <= 0xFF ? kCharacterKeyFlags : KeyFlags{};
@@ -95,9 +96,9 @@ KeyObject* CharKeyRegistry::KeyForChar(char16_t character, std::uint16_t glyphIn
   if (character >= u'A' && character <= u'Z') return &keys.upper[character - u'A'];
   try {
     const char16_t label = NormalizeKeyChar(character);
-    auto [entry, made] =
-        keys.others.try_emplace(character, character, std::u16string_view(&label, 1), KeyFlags{}, glyphIndex);
-    return &entry->second;
+    return &keys.others
+                .try_emplace(character, character, std::u16string_view(&label, 1), KeyFlags{}, glyphIndex)
+                .first->second;
   } catch (const std::bad_alloc&) {
     // Nothing is cached, so a later request tries again; a null key is ignored by the controller.
     return nullptr;
@@ -105,16 +106,14 @@ KeyObject* CharKeyRegistry::KeyForChar(char16_t character, std::uint16_t glyphIn
 }
 
 std::vector<KeyObject*> CharKeyRegistry::AccentVariants(char16_t baseLetter) {
+  const auto row = std::ranges::find(kVariantRows, baseLetter, &VariantRow::base);
+  if (row == std::end(kVariantRows)) return {};
+  const bool upper = baseLetter >= u'A' && baseLetter <= u'Z';
+  std::vector<LetterKey>& accents = upper ? Keys().upperAccents : Keys().lowerAccents;
   std::vector<KeyObject*> variants;
-  for (const VariantRow& row : kVariantRows) {
-    if (row.base != baseLetter) continue;
-    const bool upper = baseLetter >= u'A' && baseLetter <= u'Z';
-    std::vector<LetterKey>& accents = upper ? Keys().upperAccents : Keys().lowerAccents;
-    for (char16_t accent : row.accents) {
-      for (LetterKey& key : accents) {
-        if (key.Label().front() == accent) variants.push_back(&key);
-      }
-    }
+  for (char16_t letter : row->accents) {
+    const auto key = std::ranges::find(accents, letter, [](const LetterKey& k) { return k.Label().front(); });
+    variants.push_back(&*key);
   }
   return variants;
 }

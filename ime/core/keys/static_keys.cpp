@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr KeyFlags kEndsWordAddsSpace{.isCommand = true, .endsWord = true, .addsSpace = true};
-constexpr KeyFlags kEndsWord{.isCommand = true, .endsWord = true};
-constexpr KeyFlags kAddsSpace{.isCommand = true, .addsSpace = true};
+constexpr KeyFlags kCommandEndsWordAddsSpace{.isCommand = true, .endsWord = true, .addsSpace = true};
+constexpr KeyFlags kCommandEndsWord{.isCommand = true, .endsWord = true};
+constexpr KeyFlags kCommandAddsSpace{.isCommand = true, .addsSpace = true};
 
 LetterKey Command(std::uint16_t code, std::u16string_view label = u"", KeyFlags flags = kCommandKeyFlags) {
   return LetterKey(code, label, flags);
@@ -22,12 +22,12 @@ StaticKeySet& StaticKeys() {
   using namespace keycode;
   // Deliberately never freed.
   static StaticKeySet* const keys = new StaticKeySet{
-      .space = Command(kSpace, u"SPACE", kEndsWordAddsSpace),
-      .tab = Command(kTab, u"TAB", kEndsWordAddsSpace),
-      .shift = Command(kShiftKey, u"SHIFT", kAddsSpace),
+      .space = Command(kSpace, u"SPACE", kCommandEndsWordAddsSpace),
+      .tab = Command(kTab, u"TAB", kCommandEndsWordAddsSpace),
+      .shift = Command(kShiftKey, u"SHIFT", kCommandAddsSpace),
       .backspace = Command(kBackspace, u"BACKSPACE"),
       .longBackspace = Command(kLongBackspace, u"LONG_BACKSPACE"),
-      .enter = Command(kEnter, u"ENTER", kEndsWord),
+      .enter = Command(kEnter, u"ENTER", kCommandEndsWord),
       .undo = Command(kUndo),
       .selectAll = Command(kSelectAll),
       .paste = Command(kPaste),
@@ -43,8 +43,8 @@ StaticKeySet& StaticKeys() {
       .selectRight = Command(kSelectRight),
       .webTextLeft = Command(kLeft),
       .webTextSelectLeft = Command(kSelectLeft),
-      .bottomRowEnter = Command(kEnter, u"ENTER", kEndsWord),
-      .bottomRowLongBackspace = Command(kLongBackspace, u"", kAddsSpace),
+      .bottomRowEnter = Command(kEnter, u"ENTER", kCommandEndsWord),
+      .bottomRowLongBackspace = Command(kLongBackspace, u"", kCommandAddsSpace),
       .strokes = {Stroke(0), Stroke(1), Stroke(2), Stroke(3), Stroke(4)},
   };
   return *keys;

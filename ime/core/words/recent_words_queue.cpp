@@ -45,7 +45,6 @@ void RecentWordsQueue::Add(const Candidate& word) {
   char16_t encoded[kWordBufferUnits] = {};
   std::copy(text.begin(), text.end(), encoded);
   engine->EncodeString(encoded);
-  encoded[kMaxWordUnits] = u'\0';
 
   if (words_.size() == static_cast<std::size_t>(kCapacity)) words_.erase(words_.begin());
   Candidate& stored = words_.emplace_back(word);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -21,12 +22,14 @@ class RecentWordsQueueTest : public ::testing::Test {
 
   void Add(const char16_t* word) { queue.Add(Candidate(word, 4)); }
 
-  // The words as an engine's next-word search reads them: through the interface, newest first.
-  static std::vector<std::u16string> ReadAsAnEngineDoes(RecentWords* recent) {
+  // The context words as the Western next-word search takes them: at most four, oldest first, a
+  // word that At cannot deliver taken as empty.
+  static std::vector<std::u16string> ContextWords(RecentWords* recent) {
     std::vector<std::u16string> words;
-    char16_t buffer[kWordBufferUnits];
-    for (int i = 0; i < recent->Count(); ++i) {
-      if (recent->At(buffer, i) == 1) words.emplace_back(buffer);
+    const int count = std::min(recent->Count(), RecentWords::kCapacity);
+    for (int i = count - 1; i >= 0; --i) {
+      char16_t buffer[kWordBufferUnits] = {};
+      words.emplace_back(recent->At(buffer, i) == 1 ? buffer : u"");
     }
     return words;
   }
@@ -40,7 +43,7 @@ TEST_F(RecentWordsQueueTest, KeepsTheLastFourWordsNewestFirst) {
   for (const char16_t* word : {u"one", u"two", u"three", u"four", u"five"}) Add(word);
   RecentWords* recent = &queue;
   EXPECT_EQ(recent->Count(), 4);
-  EXPECT_EQ(ReadAsAnEngineDoes(recent), (std::vector<std::u16string>{u"five", u"four", u"three", u"two"}));
+  EXPECT_EQ(ContextWords(recent), (std::vector<std::u16string>{u"two", u"three", u"four", u"five"}));
   char16_t last[kWordBufferUnits];
   ASSERT_EQ(recent->Last(last), 1);
   EXPECT_EQ(std::u16string(last), u"five");
@@ -69,7 +72,7 @@ TEST_F(RecentWordsQueueTest, StoresTheWordInTheDictionaryCodingOnce) {
   char16_t buffer[kWordBufferUnits];
   ASSERT_EQ(queue.Last(buffer), 1);
   EXPECT_EQ(std::u16string(buffer), u"caf\u0089");
-  EXPECT_EQ(ReadAsAnEngineDoes(&queue), std::vector<std::u16string>{u"caf\u0089"});
+  EXPECT_EQ(ContextWords(&queue), std::vector<std::u16string>{u"caf\u0089"});
 }
 
 TEST_F(RecentWordsQueueTest, CutsALongWordAndFillsTheWholeBufferButNoMore) {

@@ -2,7 +2,16 @@
 
 #include "engine/api/language_engine.h"
 #include "engine/api/word_limits.h"
+#include "ime/core/config/config_store.h"
+#include "platform/graphics/text.h"
 #include "platform/text/utf16.h"
+
+int PaddedTextWidth(std::u16string_view text, HDC dc) {
+  constexpr int kPaddingUnits = 4;
+  SIZE extent{};
+  GetTextExtentExPointW(dc, text.data(), static_cast<int>(text.size()), 0, nullptr, nullptr, &extent);
+  return extent.cx + kPaddingUnits * ConfigStore::Instance()->Unit();
+}
 
 void CapitalPositions(std::vector<int>& positions, const char16_t* word, LanguageEngine& engine) {
   if (word == nullptr) return;

@@ -2,12 +2,17 @@
 // Candidate words between the dictionary and the screen: decoding them from the dictionary's
 // coding, giving them back the capitals the user typed, and changing a word's priority.
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "engine/api/candidate.h"
+#include "platform/base/win_types.h"
 
 class LanguageEngine;
+
+// The width of a text in the device context's font, plus four layout units.
+int PaddedTextWidth(std::u16string_view text, HDC dc);
 
 // Appends the index of every capital among the first kMaxWordUnits units of a terminated word;
 // a null word adds nothing.

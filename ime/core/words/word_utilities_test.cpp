@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "ime/core/config/config_store.h"
 #include "ime/core/words/fake_language_engine.h"
+#include "platform/graphics/test_canvas.h"
+#include "platform/graphics/text.h"
+#include "platform/testing/temp_device_root.h"
 
 namespace {
 
@@ -105,4 +109,16 @@ TEST(WordUtilities, MarkWordPriorityPicksTheLevelByLanguageLengthAndDirection) {
     EXPECT_EQ(engine.priorityChanges[0], std::make_pair(c.word, c.level));
   }
   MarkWordPriority(u"word", nullptr, true);
+}
+
+TEST(WordUtilities, PaddedTextWidthAddsFourLayoutUnitsToTheTextExtent) {
+  TempDeviceRoot root("padded-width");
+  TestCanvas canvas(8, 8);
+  SIZE extent{};
+  ASSERT_TRUE(GetTextExtentPoint32W(canvas.dc(), u"Wort", 4, &extent));
+  ASSERT_GT(extent.cx, 0);
+  const int padding = 4 * ConfigStore::Instance()->Unit();
+  EXPECT_EQ(padding, 8);  // the default screen is 480 pixels across: 2 pixels a unit
+  EXPECT_EQ(PaddedTextWidth(u"Wort", canvas.dc()), extent.cx + padding);
+  EXPECT_EQ(PaddedTextWidth(u"", canvas.dc()), padding);
 }
