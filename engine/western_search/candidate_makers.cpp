@@ -9,7 +9,7 @@ constexpr char16_t kReplacementCharacter = 0xFFFD;
 constexpr std::uint8_t kKindNextWord = 1;
 
 std::optional<Candidate> MakeCandidate(std::u16string_view text, std::uint8_t priority, std::uint8_t kind) {
-  if (text.size() > kMaxWordUnits) return std::nullopt;
+  if (text.empty() || text.size() > kMaxWordUnits) return std::nullopt;
   // By length, not up to a terminator: the reading is a copy of the word, as for every Western word.
   return Candidate(CompactString(text.data(), text.size()), text, priority, 0, kind);
 }

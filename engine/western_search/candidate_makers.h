@@ -1,7 +1,7 @@
 #pragma once
-// Turn an 8-bit dictionary word and a priority into a candidate at the end of a list. A word
-// longer than the longest word the keyboard takes (kMaxWordUnits, counted in the units it
-// becomes) is not made at all, so no search offers one.
+// Turn an 8-bit dictionary word and a priority into a candidate at the end of a list. An empty
+// word, and one longer than the longest word the keyboard takes (kMaxWordUnits, counted in the
+// units it becomes), is not made at all, so no search offers one.
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +13,7 @@
 
 using CandidateMaker = void (*)(std::string_view word, std::uint8_t priority, std::vector<Candidate>& out);
 
-// PlainMaker's candidate on its own, or nothing for a word too long.
+// PlainMaker's candidate on its own, or nothing for a word it does not make.
 std::optional<Candidate> PlainCandidate(std::string_view word, std::uint8_t priority);
 // Each byte becomes the unit of the same value.
 void PlainMaker(std::string_view word, std::uint8_t priority, std::vector<Candidate>& out);

@@ -21,7 +21,7 @@ TEST(CandidateMakers, MakeWordsWithTheirPriorityAndKind) {
   EXPECT_EQ(made[0].demoted, 0);
 }
 
-TEST(CandidateMakers, NeverMakeAWordLongerThanTheKeyboardTakes) {
+TEST(CandidateMakers, NeverMakeAnEmptyWordOrOneLongerThanTheKeyboardTakes) {
   const std::string longest(kMaxWordUnits, 'a');
   const std::string tooLong(kMaxWordUnits + 1, 'a');
   std::string twoByteLongest;
@@ -29,6 +29,7 @@ TEST(CandidateMakers, NeverMakeAWordLongerThanTheKeyboardTakes) {
   for (const CandidateMaker maker : {PlainMaker, RecentMaker, Utf8Maker}) {
     std::vector<Candidate> made;
     maker(tooLong, 4, made);
+    maker("", 4, made);
     EXPECT_TRUE(made.empty());
     maker(longest, 4, made);
     EXPECT_EQ(made.size(), 1u);

@@ -50,7 +50,8 @@ void ContinuationSearch(SearchContext& context, std::span<const std::string> phr
   if (!continuations) return;
   for (const TaggedText& entry : *continuations) {
     const std::optional<std::string_view> next = NextWordOf(entry.text, phrase.subspan(1));
-    if (!next || next->empty() || *next == kWildcardWord) continue;
+    if (!next || *next == kWildcardWord) continue;
+    // An empty word (two spaces in a row) passes when no keys were typed; the maker refuses it.
     if (context.Map().Matches(context.Keys(), *next)) RecentMaker(*next, entry.tag, result);
   }
 }

@@ -11,6 +11,14 @@
 
 namespace {
 
+// The word a node offers for its key form: its first form, or the key form itself when it has
+// none (a form that cannot be read gives an empty word, which no maker makes).
+std::string_view OfferedWord(const WordNode& node, std::string_view keyForm) {
+  const FormList forms = node.Forms();
+  if (forms.Empty()) return keyForm;
+  return forms.begin() == forms.end() ? std::string_view() : *forms.begin();
+}
+
 class PrefixWordWalk {
  public:
   PrefixWordWalk(EngineSearchState& engine, const std::vector<KeyInput>& keys, std::vector<PrefixWord>& found)
@@ -73,10 +81,7 @@ class PrefixWordWalk {
       path.push_back(static_cast<char>(entry->key));
       if (const std::optional<WordNode> node = WordNodeOf(image_, *entry)) {
         const std::string word = path + std::string(node->Tail());
-        if (SpellsFirstKeys(word, node->Level())) {
-          Add(node->Forms().Empty() ? std::string_view(word) : node->Forms().Front(), node->Level(),
-              word.size());
-        }
+        if (SpellsFirstKeys(word, node->Level())) Add(OfferedWord(*node, word), node->Level(), word.size());
       }
       if (path.size() < keys_.size()) {
         if (const std::optional<ChildTable> children = ChildTableOf(image_, *entry))
