@@ -24,11 +24,11 @@ class WesternEngine : public LanguageEngine {
   WesternEngine(const WesternEngine&) = delete;
   WesternEngine& operator=(const WesternEngine&) = delete;
 
-  std::vector<Candidate>* GetCandidates(const std::vector<KeyInput>& keys, const std::vector<KeyInput>& strokes,
-                                        bool capsLock, bool secondPass, int keyboardType, LetterTable letters,
-                                        LetterTable secondLetters, RecentWords* recent, bool composing,
-                                        bool mixedLanguage, int chosenSpellingKeys,
-                                        std::u16string* sentenceReading) override;
+  std::vector<Candidate>* GetCandidates(const std::vector<KeyInput>& keys,
+                                        const std::vector<KeyInput>& strokes, bool capsLock, bool secondPass,
+                                        int keyboardType, LetterTable letters, LetterTable secondLetters,
+                                        RecentWords* recent, bool composing, bool mixedLanguage,
+                                        int chosenSpellingKeys, std::u16string* sentenceReading) override;
   bool IsKnownWord(const char16_t* word, int capsLock, bool askOtherEngines) override;
   int AddUserWord(const char16_t* word, int capsLock, int level, const std::u16string& reading) override;
   void ReleaseCandidate(Candidate* candidate) override;
@@ -71,9 +71,10 @@ class WesternEngine : public LanguageEngine {
  private:
   // The candidates of the other Western engines for the same keys, recoded for this surface and
   // ranked below this surface's own.
-  void AddPeerCandidates(const std::vector<KeyInput>& keys, const std::vector<KeyInput>& strokes, bool capsLock,
-                         bool secondPass, int keyboardType, LetterTable letters, LetterTable secondLetters,
-                         RecentWords* recent, bool composing, int chosenSpellingKeys);
+  void AddPeerCandidates(const std::vector<KeyInput>& keys, const std::vector<KeyInput>& strokes,
+                         bool capsLock, bool secondPass, int keyboardType, LetterTable letters,
+                         LetterTable secondLetters, RecentWords* recent, bool composing,
+                         int chosenSpellingKeys);
   // The 8-bit key of a word argument, lower-cased or as given; nothing for a word no dictionary
   // can hold (null, too long, a unit beyond the dictionary letters).
   std::optional<std::string> LowerKeyOf(std::u16string_view word);

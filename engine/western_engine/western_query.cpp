@@ -74,12 +74,10 @@ void OpenPass(SearchContext& context, RecentWords* recent, std::vector<Candidate
 
 }  // namespace
 
-std::vector<Candidate>* WesternEngine::GetCandidates(const std::vector<KeyInput>& keys,
-                                                     const std::vector<KeyInput>& strokes, bool capsLock,
-                                                     bool secondPass, int keyboardType, LetterTable letters,
-                                                     LetterTable secondLetters, RecentWords* recent,
-                                                     bool composing, bool mixedLanguage, int chosenSpellingKeys,
-                                                     std::u16string* /*sentenceReading*/) {
+std::vector<Candidate>* WesternEngine::GetCandidates(
+    const std::vector<KeyInput>& keys, const std::vector<KeyInput>& strokes, bool capsLock, bool secondPass,
+    int keyboardType, LetterTable letters, LetterTable secondLetters, RecentWords* recent, bool composing,
+    bool mixedLanguage, int chosenSpellingKeys, std::u16string* /*sentenceReading*/) {
   std::vector<Candidate>& list = search_.results;
   list.clear();
   search_.keyMap.Set(letters, keyboardType);
@@ -163,18 +161,20 @@ void WesternEngine::AddPeerCandidates(const std::vector<KeyInput>& keys, const s
                                    recent, composing, false, chosenSpellingKeys, &scratch);
     if (borrowed == nullptr) continue;
     for (const Candidate& candidate : *borrowed) {
-      if (candidate.word.Length() <= kMaxShortPeerUnits && candidate.priority < kLeastShortPeerPriority) continue;
+      if (candidate.word.Length() <= kMaxShortPeerUnits && candidate.priority < kLeastShortPeerPriority)
+        continue;
       const std::optional<std::u16string> word = Recode(candidate.word.View(), *peer.provider, provider_);
       if (!word) continue;
-      const std::uint8_t priority =
-          candidate.priority < kPeerPriorityDrop ? 0 : static_cast<std::uint8_t>(candidate.priority - kPeerPriorityDrop);
+      const std::uint8_t priority = candidate.priority < kPeerPriorityDrop
+                                        ? 0
+                                        : static_cast<std::uint8_t>(candidate.priority - kPeerPriorityDrop);
       list.emplace_back(word->c_str(), priority);
     }
   }
 }
 
-std::vector<Candidate>* WesternEngine::GetAssociatedCandidates(const std::vector<KeyInput>& keys, bool capsLock,
-                                                               RecentWords* recent) {
+std::vector<Candidate>* WesternEngine::GetAssociatedCandidates(const std::vector<KeyInput>& keys,
+                                                               bool capsLock, RecentWords* recent) {
   std::vector<Candidate>& list = search_.results;
   list.clear();
   SearchContext context(dictionary_, keys, search_.keyMap);

@@ -19,7 +19,6 @@ std::u16string_view WithoutCommitSpace(std::u16string_view word) {
 }
 
 bool HoldsWhiteSpace(std::u16string_view word) {
-  return std::any_of(word.begin(), word.end(), [](char16_t unit) {
-    return unit == u' ' || (unit >= u'\t' && unit <= u'\r');
-  });
+  return std::any_of(word.begin(), word.end(),
+                     [](char16_t unit) { return unit == u' ' || (unit >= u'\t' && unit <= u'\r'); });
 }
