@@ -2,6 +2,7 @@
 
 #include "engine/api/word_limits.h"
 #include "engine/core/text_conversion.h"
+#include "engine/western/image_format.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ void Append(std::optional<Candidate> made, std::vector<Candidate>& out) {
 bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 }  // namespace
+
+std::uint8_t PriorityOfLevel(int level) { return static_cast<std::uint8_t>(image_format::ClampLevel(level)); }
 
 std::optional<Candidate> PlainCandidate(std::string_view word, std::uint8_t priority) {
   return MakeCandidate(WidenText(word), priority, 0);

@@ -13,6 +13,10 @@
 
 using CandidateMaker = void (*)(std::string_view word, std::uint8_t priority, std::vector<Candidate>& out);
 
+// A word's level as the priority of its candidate; levels a user word list may hold beyond the
+// image's 0..7 are brought into that range.
+std::uint8_t PriorityOfLevel(int level);
+
 // PlainMaker's candidate on its own, or nothing for a word it does not make.
 std::optional<Candidate> PlainCandidate(std::string_view word, std::uint8_t priority);
 // Each byte becomes the unit of the same value.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/western/test_coding_provider.h"
 #include "engine/western_search/candidate_steps.h"
 #include "engine/western_search/search_test_support.h"
 
@@ -61,6 +62,26 @@ TEST(CandidateMakers, DecodeUtf8WithinTheWord) {
   for (const auto& [bytes, text] : cases) {
     SCOPED_TRACE(bytes);
     EXPECT_EQ(DecodeDictionaryUtf8(bytes), text);
+  }
+}
+
+TEST(CandidateSteps, CapitalsStayInDictionaryCoding) {
+  // The test surface codes the display letters é and É as 0x82 and 0x90.
+  TestCodingProvider provider;
+  const std::vector<KeyInput> firstCapital = {KeyInput('e', 1), KeyInput('t', 0)};
+  const struct {
+    bool capsLock;
+    std::vector<KeyInput> keys;
+    std::u16string expected;
+  } cases[] = {
+      {false, firstCapital, u"\x90t\x82"},
+      {true, {}, u"\x90T\x90"},
+      {false, {}, u"\x82t\x82"},
+  };
+  for (const auto& row : cases) {
+    Candidate candidate(u"\x82t\x82", 4);
+    ApplyTypedCapitals(provider, row.capsLock, row.keys, candidate);
+    EXPECT_EQ(candidate.word.View(), row.expected);
   }
 }
 

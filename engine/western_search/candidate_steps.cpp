@@ -1,17 +1,15 @@
 #include "engine/western_search/candidate_steps.h"
 
-#include <algorithm>
-
 void ApplyTypedCapitals(SurfaceProvider& provider, bool capsLock, const std::vector<KeyInput>& keys,
                         Candidate& candidate) {
+  // Letter by letter through the coded conversion, caps lock included: the words are in dictionary
+  // coding, which the display-character conversion of a whole string would not keep on a surface
+  // whose codes differ from its characters.
   char16_t* text = candidate.word.Text();
-  if (capsLock) {
-    provider.UpperString(text);
-    return;
-  }
-  const std::size_t typed = std::min(candidate.word.Length(), keys.size());
-  for (std::size_t j = 0; j < typed; ++j) {
-    if (keys[j].IsCapital()) text[j] = provider.UpperCodedChar(text[j]);
+  const std::size_t length = candidate.word.Length();
+  for (std::size_t j = 0; j < length; ++j) {
+    const bool typedCapital = j < keys.size() && keys[j].IsCapital();
+    if (capsLock || typedCapital) text[j] = provider.UpperCodedChar(text[j]);
   }
 }
 

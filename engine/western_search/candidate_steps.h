@@ -7,8 +7,8 @@
 #include "engine/api/key_input.h"
 #include "engine/api/surface_provider.h"
 
-// With caps lock every word is put in capitals; otherwise each letter whose key was typed as a
-// capital becomes one. The words stay in dictionary coding.
+// With caps lock every letter becomes a capital; otherwise each letter whose key was typed as a
+// capital does. The words stay in dictionary coding.
 void ApplyTypedCapitals(SurfaceProvider& provider, bool capsLock, const std::vector<KeyInput>& keys,
                         Candidate& candidate);
 void ApplyTypedCapitals(SurfaceProvider& provider, bool capsLock, const std::vector<KeyInput>& keys,

@@ -43,7 +43,7 @@ void AddCompound(const std::u16string& text, std::vector<Candidate>& compounds) 
 
 // The words that start at key `start`, each followed, when it leaves keys over and it is the first
 // word, by every second word that covers the rest.
-void JoinFrom(const CompoundTable& table, std::size_t start, const std::u16string& before, int wordsTaken,
+void JoinFrom(const CompoundTable& table, std::size_t start, const std::u16string& before, bool firstWord,
               std::vector<Candidate>& compounds) {
   const std::size_t n = table.KeyCount();
   for (std::size_t end = start; end < n; ++end) {
@@ -51,8 +51,8 @@ void JoinFrom(const CompoundTable& table, std::size_t start, const std::u16strin
       const std::u16string text = before + std::u16string(word.word.View());
       if (end + 1 == n) {
         AddCompound(text, compounds);
-      } else if (wordsTaken == 0) {
-        JoinFrom(table, end + 1, text, wordsTaken + 1, compounds);
+      } else if (firstWord) {
+        JoinFrom(table, end + 1, text, false, compounds);
       }
     }
   }
@@ -71,7 +71,7 @@ std::vector<Candidate>* CompoundSearch(EngineSearchState& engine, const std::vec
     }
   }
   engine.results.clear();
-  if (!keys.empty()) JoinFrom(table, 0, u"", 0, engine.results);
+  JoinFrom(table, 0, u"", true, engine.results);
   RemoveDuplicateCandidates(engine.results);
   return &engine.results;
 }

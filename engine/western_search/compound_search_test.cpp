@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "engine/western_search/search_test_support.h"
@@ -21,17 +20,7 @@ std::string Words() {
          kA30 + "\t5\n" + kA31 + "\t5\n";
 }
 
-struct CompoundCase {
-  const char* name;
-  const Layout* layout;
-  std::string typed;
-  bool capsLock;
-  std::string expected;
-};
-
-void PrintTo(const CompoundCase& row, std::ostream* out) { *out << row.name; }
-
-const CompoundCase kCompoundCases[] = {
+const TypingCase kCompoundCases[] = {
     {"two words run together", &kQwerty, "notebook", false, "notebook:0!"},
     {"a word that spells every key alone counts too", &kQwerty, "hello", false, "hello:0!"},
     {"first words by the keys they end at", &kQwerty, "hein", false, "hein:0!"},
@@ -49,10 +38,10 @@ const CompoundCase kCompoundCases[] = {
     {"longer than the keyboard takes", &kQwerty, kA31 + "dont", false, ""},
 };
 
-class Compounds : public ::testing::TestWithParam<CompoundCase> {};
+class Compounds : public ::testing::TestWithParam<TypingCase> {};
 
 TEST_P(Compounds, JoinTwoWordsThatSpellEveryKey) {
-  const CompoundCase& row = GetParam();
+  const TypingCase& row = GetParam();
   SearchFixture fixture(Words());
   const std::vector<Candidate>* result =
       CompoundSearch(fixture.engine, Type(*row.layout, row.typed), row.capsLock, false,
@@ -61,10 +50,7 @@ TEST_P(Compounds, JoinTwoWordsThatSpellEveryKey) {
   EXPECT_EQ(Render(*result), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Compounds, ::testing::ValuesIn(kCompoundCases),
-                         [](const ::testing::TestParamInfo<CompoundCase>& info) {
-                           return std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, Compounds, ::testing::ValuesIn(kCompoundCases));
 
 TEST(Compounds, FollowTheWalkOrderAndKeepTheFirstOfEachWord) {
   // no|tebook, not|ebook, note|book: three ways to the keys, two of them giving the same text.

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "engine/api/word_limits.h"
 #include "engine/core/candidate_list.h"
@@ -56,8 +58,8 @@ void ContinuationSearch(SearchContext& context, std::span<const std::string> phr
   }
 }
 
-}  // namespace
-
+// The recent words as 8-bit dictionary text, oldest first; a word the list cannot deliver is
+// empty.
 std::vector<std::string> ContextWords(RecentWords& recent) {
   const int count = std::min(recent.Count(), RecentWords::kCapacity);
   std::vector<std::string> words;
@@ -70,11 +72,13 @@ std::vector<std::string> ContextWords(RecentWords& recent) {
   return words;
 }
 
+}  // namespace
+
 void NextWordCandidates(SearchContext& context, RecentWords* recent, std::vector<Candidate>& result) {
   if (recent == nullptr) return;
   const std::vector<std::string> words = ContextWords(*recent);
   for (std::size_t s = 0; s < words.size(); ++s)
     ContinuationSearch(context, std::span(words).subspan(s), result);
   RemoveDuplicateCandidates(result);
-  std::erase_if(result, [&](const Candidate& candidate) { return candidate.word.Length() == 1; });
+  std::erase_if(result, [](const Candidate& candidate) { return candidate.word.Length() == 1; });
 }

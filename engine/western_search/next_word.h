@@ -4,8 +4,6 @@
 // is looked up with the words after it as the phrase to match, so a long matching phrase and a
 // plain continuation of the last word both contribute.
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/api/candidate.h"
@@ -16,7 +14,3 @@
 // entry's priority and marked as a prediction; the first of each word is kept and one-letter and
 // empty words are never offered.
 void NextWordCandidates(SearchContext& context, RecentWords* recent, std::vector<Candidate>& result);
-
-// The recent words as 8-bit dictionary text, oldest first; a word the list cannot deliver is
-// empty.
-std::vector<std::string> ContextWords(RecentWords& recent);

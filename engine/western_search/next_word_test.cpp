@@ -65,10 +65,7 @@ TEST_P(NextWord, PredictsFromTheRecentWords) {
   EXPECT_EQ(Render(result), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, NextWord, ::testing::ValuesIn(kNextWordCases),
-                         [](const ::testing::TestParamInfo<NextWordCase>& info) {
-                           return std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, NextWord, ::testing::ValuesIn(kNextWordCases));
 
 TEST(NextWord, NullRecentWordsPredictNothing) {
   SearchFixture fixture(kWords);

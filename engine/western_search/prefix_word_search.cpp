@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/western/image_format.h"
 #include "engine/western/image_nodes.h"
 #include "engine/western_search/candidate_makers.h"
 #include "engine/western_search/candidate_steps.h"
+#include "engine/western_search/image_walk_guard.h"
 
 namespace {
 
@@ -32,16 +32,14 @@ class PrefixWordWalk {
     if (keys_.empty()) return;
     WalkUserTrie(userWords_.FirstLevel(), 0);
     if (const std::optional<ChildTable> root = RootTable(image_)) {
-      // A sound image is a tree: no walk visits an entry twice, and a damaged one cannot run away.
-      visitsLeft_ = image_.Size() / image_format::kEntrySize + 1;
+      visits_ = VisitBudget(image_);
       std::string path;
       WalkImage(*root, path);
     }
   }
 
  private:
-  // Copied: a key that is a character itself has its letter in the key map's scratch string.
-  std::string LettersOfKey(std::size_t i) { return std::string(keyMap_.LettersOf(keys_[i])); }
+  std::string LettersOfKey(std::size_t i) { return DistinctLettersOf(keyMap_, keys_[i]); }
 
   // Whether the word spells the first keys exactly, at a length its level admits.
   bool SpellsFirstKeys(std::string_view word, int level) {
@@ -51,8 +49,7 @@ class PrefixWordWalk {
   }
 
   void Add(std::string_view word, int level, std::size_t keyCount) {
-    std::optional<Candidate> made =
-        PlainCandidate(word, static_cast<std::uint8_t>(image_format::ClampLevel(level)));
+    std::optional<Candidate> made = PlainCandidate(word, PriorityOfLevel(level));
     if (made) found_.push_back({std::move(*made), keyCount});
   }
 
@@ -76,8 +73,7 @@ class PrefixWordWalk {
     for (const char letter : LettersOfKey(path.size())) {
       const std::optional<ImageEntry> entry =
           FindChildEntry(image_, table, static_cast<std::uint8_t>(letter));
-      if (!entry || visitsLeft_ == 0) continue;
-      --visitsLeft_;
+      if (!entry || !visits_.Spend()) continue;
       path.push_back(static_cast<char>(entry->key));
       if (const std::optional<WordNode> node = WordNodeOf(image_, *entry)) {
         const std::string word = path + std::string(node->Tail());
@@ -97,7 +93,7 @@ class PrefixWordWalk {
   const std::vector<KeyInput>& keys_;
   std::vector<PrefixWord>& found_;
   std::vector<KeyInput> prefixKeys_;
-  std::size_t visitsLeft_ = 0;
+  VisitBudget visits_;
 };
 
 // Keeps the first of each word, in order.

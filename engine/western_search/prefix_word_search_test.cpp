@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "engine/western_search/search_test_support.h"
 
 namespace {
@@ -18,17 +16,7 @@ constexpr std::string_view kWords =
     "dont\t5\tform:don't\tform:dont\n"
     "go\t6\nno\t4\nnot\t3\nnote\t5\n";
 
-struct PrefixCase {
-  const char* name;
-  const Layout* layout;
-  const char* typed;
-  bool capsLock;
-  const char* expected;
-};
-
-void PrintTo(const PrefixCase& row, std::ostream* out) { *out << row.name; }
-
-const PrefixCase kPrefixCases[] = {
+const TypingCase kPrefixCases[] = {
     {"every word the first keys spell, shortest first", &kQwerty, "hello", false, "he:4 hello:6"},
     {"more keys may follow", &kQwerty, "helpme", false, "he:4 help:3"},
     {"level 0 of four letters stays out", &kQwerty, "rare", false, ""},
@@ -46,10 +34,10 @@ const PrefixCase kPrefixCases[] = {
     {"a user word its level keeps out is walked below", &kQwerty, "lifted", false, "Lifted:4 lift:1"},
 };
 
-class PrefixWords : public ::testing::TestWithParam<PrefixCase> {};
+class PrefixWords : public ::testing::TestWithParam<TypingCase> {};
 
 TEST_P(PrefixWords, SpellTheFirstKeysExactly) {
-  const PrefixCase& row = GetParam();
+  const TypingCase& row = GetParam();
   SearchFixture fixture(kWords);
   fixture.AddUserWord("Go", 4);
   fixture.AddUserWord("Gone", 4);
@@ -62,10 +50,7 @@ TEST_P(PrefixWords, SpellTheFirstKeysExactly) {
   EXPECT_EQ(Render(*result), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PrefixWords, ::testing::ValuesIn(kPrefixCases),
-                         [](const ::testing::TestParamInfo<PrefixCase>& info) {
-                           return std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, PrefixWords, ::testing::ValuesIn(kPrefixCases));
 
 TEST(PrefixWords, ReplaceTheEngineListAndCountTheKeysEachWordSpelled) {
   SearchFixture fixture(kWords);

@@ -6,28 +6,16 @@
 
 #include "engine/api/word_limits.h"
 #include "engine/core/candidate_list.h"
-#include "engine/western/image_format.h"
-#include "engine/western/image_lookup.h"
 
 SearchContext::SearchContext(const WesternDictionary& dictionary, std::vector<KeyInput> keys, KeyMap keyMap)
     : dictionary_(dictionary), keys_(std::move(keys)), keyMap_(std::move(keyMap)) {}
-
-void SearchContext::StartWalk() { visitsLeft_ = dictionary_.Image().Size() / image_format::kEntrySize + 1; }
-
-bool SearchContext::Visit() {
-  if (visitsLeft_ == 0) return false;
-  --visitsLeft_;
-  return true;
-}
-
-std::string SearchContext::LettersOfKey(std::size_t i) { return std::string(keyMap_.LettersOf(keys_[i])); }
 
 void SearchContext::BuildFrontier() {
   imageFrontier_.clear();
   userFrontier_.clear();
   if (keys_.empty()) return;
 
-  StartWalk();
+  visits_ = VisitBudget(dictionary_.Image());
   if (const std::optional<ChildTable> root = RootTable(dictionary_.Image())) {
     for (const char letter : LettersOfKey(0)) {
       const std::optional<ImageEntry> entry =
@@ -52,7 +40,7 @@ void SearchContext::BuildFrontier() {
 }
 
 void SearchContext::WalkImage(const ImageEntry& entry, std::string& path) {
-  if (!Visit()) return;
+  if (!visits_.Spend()) return;
   path.push_back(static_cast<char>(entry.key));
   const std::size_t used = path.size();
   if (used == keys_.size() || entry.IsLeaf()) {
@@ -83,7 +71,7 @@ void SearchContext::WalkUserTrie(const UserTrie::Children& children, std::size_t
 void SearchContext::Enumerate(std::size_t minLength, std::size_t maxLength, std::vector<Candidate>& result,
                               CandidateMaker maker, bool withUserWords) {
   enumeration_ = {minLength, maxLength, maker, &result};
-  StartWalk();
+  visits_ = VisitBudget(dictionary_.Image());
   for (const ImageFrontierEntry& frontier : imageFrontier_) {
     std::string path = frontier.path;
     if (path.size() < keys_.size()) {
@@ -101,7 +89,7 @@ void SearchContext::Enumerate(std::size_t minLength, std::size_t maxLength, std:
 }
 
 void SearchContext::EnumerateImageBelow(const ImageEntry& entry, std::string& path) {
-  if (enumeration_.maxLength < path.size() || !Visit()) return;
+  if (enumeration_.maxLength < path.size() || !visits_.Spend()) return;
   OfferImageWord(entry, path);
   const std::optional<ChildTable> table = ChildTableOf(dictionary_.Image(), entry);
   if (!table) return;
@@ -119,7 +107,7 @@ void SearchContext::OfferImageWord(const ImageEntry& entry, const std::string& p
   // The key form's length decides, whatever the length of the forms offered in its place.
   const std::size_t length = path.size() + node->Tail().size();
   if (length < enumeration_.minLength || length > enumeration_.maxLength) return;
-  const auto priority = static_cast<std::uint8_t>(node->Level());
+  const auto priority = PriorityOfLevel(node->Level());
   if (node->Forms().Empty()) {
     enumeration_.maker(path + std::string(node->Tail()), priority, *enumeration_.result);
     return;
@@ -131,8 +119,7 @@ void SearchContext::EnumerateUserBelow(const UserTrie::Node& node, std::size_t d
   // A node's word is as long as its depth, and the words below it are longer.
   if (enumeration_.maxLength < depth) return;
   if (node.HoldsWord() && depth >= enumeration_.minLength && keyMap_.Matches(keys_, node.key)) {
-    PlainMaker(node.display, static_cast<std::uint8_t>(image_format::ClampLevel(node.level)),
-               *enumeration_.result);
+    PlainMaker(node.display, PriorityOfLevel(node.level), *enumeration_.result);
   }
   for (const auto& [letter, child] : node.children) EnumerateUserBelow(*child, depth + 1);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // One search of the typed keys with one letter table, over the dictionaries of its engine (which
-// outlive it). The frontier holds the image entries and
-// user-tree nodes the keys lead to; the passes then collect the words at or below the frontier,
-// exactly as long as the keys or longer, and the next-word predictions that fit the keys.
+// outlive it). The frontier holds the image entries and user-tree nodes the keys lead to; the
+// passes then collect the words at or below the frontier, exactly as long as the keys or longer,
+// and the next-word predictions that fit the keys.
 
 #include <cstddef>
 #include <string>
@@ -16,6 +16,7 @@
 #include "engine/western/user_trie.h"
 #include "engine/western/western_dictionary.h"
 #include "engine/western_search/candidate_makers.h"
+#include "engine/western_search/image_walk_guard.h"
 
 class SearchContext {
  public:
@@ -61,14 +62,9 @@ class SearchContext {
   const std::vector<KeyInput>& Keys() const { return keys_; }
   KeyMap& Map() { return keyMap_; }
   const std::vector<ImageFrontierEntry>& ImageFrontier() const { return imageFrontier_; }
-  const std::vector<const UserTrie::Node*>& UserFrontier() const { return userFrontier_; }
 
  private:
-  void StartWalk();
-  bool Visit();
-  // The letters of key i, copied: a key that is a character itself has them in the key map's
-  // scratch string, which the next lookup overwrites.
-  std::string LettersOfKey(std::size_t i);
+  std::string LettersOfKey(std::size_t i) { return DistinctLettersOf(keyMap_, keys_[i]); }
   void WalkImage(const ImageEntry& entry, std::string& path);
   void WalkUserTrie(const UserTrie::Children& children, std::size_t keyIndex);
   void EnumerateImageBelow(const ImageEntry& entry, std::string& path);
@@ -91,9 +87,7 @@ class SearchContext {
     CandidateMaker maker = nullptr;
     std::vector<Candidate>* result = nullptr;
   } enumeration_;
-  // Entries a walk may still visit. A sound image is a tree, so no walk visits an entry twice;
-  // a damaged one whose entries share tables cannot make a walk run away.
-  std::size_t visitsLeft_ = 0;
+  VisitBudget visits_;
 
   std::vector<Candidate> recent_;
   std::size_t recentExactEnd_ = 0;

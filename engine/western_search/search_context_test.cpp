@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/western_search/candidate_steps.h"
+#include "engine/western_search/prefix_word_search.h"
 #include "engine/western_search/search_test_support.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr std::string_view kWords =
     "he\t4\nhello\t6\nhelp\t3\nhelped\t5\nif\t5\n"
     "dont\t5\tform:don't\n"
     "kay\t4\tform:kai\tform:kei\n"
-    "caf\\xE9\t5\n";
+    "caf\\x82\t5\n";
 
 struct SearchFixtureWithUsers : SearchFixture {
   SearchFixtureWithUsers() : SearchFixture(kWords) {
@@ -42,13 +43,14 @@ const PassCase kPassCases[] = {
     {"leaf reached before the last key, its tail fits", &kQwerty, "hello", false, 0, 0, "hello:6"},
     {"leaf reached early, its tail does not fit", &kQwerty, "hellp", false, 0, 0, ""},
     {"phone pad groups", &kPhonePad, "he", false, 0, 0, "if:5 he:4"},
-    {"a character no key carries stands for itself", &kPhonePad, "caf\xE9", false, 0, 0, "caf\xE9:5"},
+    {"a character no key carries stands for itself", &kPhonePad, "caf\x82", false, 0, 0, "caf\x82:5"},
     {"a form offered in place of the key form", &kQwerty, "dont", false, 0, 0, "don't:5"},
     {"every form, none of the key form", &kQwerty, "kay", false, 0, 0, "kai:4 kei:4"},
     {"a user word with no image word", &kQwerty, "hel", false, 0, 0, "Hel:4"},
     {"a longer user word is no exact word", &kQwerty, "zu", false, 0, 0, ""},
     {"typed capitals only where typed", &kQwerty, "HEllo", false, 0, 0, "HEllo:6"},
-    {"caps lock capitalises the whole word", &kVexa, "caf\xE9", true, 0, 0, "CAF\xC9:5"},
+    {"caps lock capitalises the whole word, in dictionary coding", &kVexa, "caf\x82", true, 0, 0,
+     "CAF\x90:5"},
     {"caps lock on a capital typed", &kQwerty, "He", true, 0, 0, "HE:4"},
     {"window only, image words before user words", &kQwerty, "he", false, 4, 0, "help:3 Hel:4"},
     {"one length more until the target is met", &kQwerty, "he", false, 4, 3, "help:3 Hel:4 hello:6"},
@@ -80,10 +82,7 @@ TEST_P(SearchPasses, SpellRankedWords) {
   EXPECT_EQ(Render(result), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SearchPasses, ::testing::ValuesIn(kPassCases),
-                         [](const ::testing::TestParamInfo<PassCase>& info) {
-                           return std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, SearchPasses, ::testing::ValuesIn(kPassCases));
 
 TEST(SearchContext, ALetterListedTwiceYieldsTheWordOnce) {
   SearchFixtureWithUsers fixture;
@@ -155,13 +154,18 @@ std::vector<std::uint8_t> SharedTablesImage(int depth) {
 }
 
 TEST(SearchContext, ADamagedImageWithSharedTablesCannotRunAway) {
-  SearchFixture fixture(SharedTablesImage(30));
+  const std::vector<std::uint8_t> image = SharedTablesImage(30);
+  // Each visit of an entry yields at most one word; the image has room for this many.
+  const std::size_t entryRoom = image.size() / 4;
+  SearchFixture fixture(image);
   const std::vector<KeyInput> keys = Type(kVexa, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
   SearchContext context(fixture.dictionary, keys, KeyMap(kVexa.Table(), kVexa.keyboardType));
   context.BuildFrontier();
   std::vector<Candidate> result;
   context.ExactPass(result);
   EXPECT_LE(result.size(), 2u);
+  EXPECT_LE(SearchCandidates(fixture.engine, keys, false, 0, kVexa.keyboardType, kVexa.Table())->size(),
+            entryRoom);
 }
 
 }  // namespace

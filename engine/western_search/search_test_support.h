@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,9 @@
 
 namespace search_test {
 
-inline constexpr char kSmallE = '\xE9';
-inline constexpr char kCapitalE = '\xC9';
+// The dictionary letters of é and É on the test surface (TestCodingProvider).
+inline constexpr char kSmallE = '\x82';
+inline constexpr char kCapitalE = '\x90';
 
 struct Layout {
   int keyboardType;
@@ -35,12 +37,12 @@ struct Layout {
 inline const Layout kQwerty{kKeyboardFullQwerty,
                             kQwertyLetterFirst,
                             {"q", "w", "e", "r", "t", "y", "u", "i", "o", "p", "a", "s", "d",    "f", "g",
-                             "h", "j", "k", "l", "'", "z", "x", "c", "v", "b", "n", "m", "\xE9", ""}};
+                             "h", "j", "k", "l", "'", "z", "x", "c", "v", "b", "n", "m", "\x82", ""}};
 // Two letters a key, in alphabetical pairs.
 inline const Layout kVexa{
     kKeyboardVexa,
     kVexaKeyFirst,
-    {"ab", "cd", "ef", "gh", "ij", "kl", "mn", "op", "qr", "st", "uv", "wx", "yz", "'\xE9", ""}};
+    {"ab", "cd", "ef", "gh", "ij", "kl", "mn", "op", "qr", "st", "uv", "wx", "yz", "'\x82", ""}};
 // The telephone groups; group 300 has no letters.
 inline const Layout kPhonePad{
     kKeyboardPhonePad, kPhonePadGroupFirst, {"", "abc", "def", "ghi", "jkl", "mno", "pqrs", "tuv", "wxyz"}};
@@ -69,6 +71,17 @@ inline std::vector<KeyInput> Type(const Layout& layout, std::string_view text) {
   }
   return keys;
 }
+
+// One row of a table of searches: keys typed on a layout and the candidates expected, in order.
+struct TypingCase {
+  const char* name;
+  const Layout* layout;
+  std::string typed;
+  bool capsLock;
+  std::string expected;
+};
+
+inline void PrintTo(const TypingCase& row, std::ostream* out) { *out << row.name; }
 
 // Candidates as "word:priority", with "!" after a demoted one and "+" after a prediction.
 inline std::string Render(const std::vector<Candidate>& candidates) {
