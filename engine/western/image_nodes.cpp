@@ -96,6 +96,7 @@ std::optional<WordNode> WordNode::Read(const ImageView& image, std::size_t offse
     if (!form) return std::nullopt;
     position += form->size() + 1;
   }
+  node.formsEnd_ = position;
   // The block the flag announces, at position; false when it does not fit the image.
   const auto readBlock = [&](std::uint8_t flag, std::size_t& offset, std::size_t& length) {
     if (!(node.flags_ & flag)) return true;
@@ -116,8 +117,28 @@ std::optional<WordNode> WordNode::Read(const ImageView& image, std::size_t offse
 
 int WordNode::Level() const { return value_ >> kLevelShift; }
 
-FormList WordNode::Forms() const {
-  return FormList(reinterpret_cast<const char*>(image_.Base() + formsOffset_), formCount_);
+FormList WordNode::Forms() const { return FormList(image_, formsOffset_, formsEnd_, formCount_); }
+
+FormList::Iterator::Iterator(ImageView image, std::size_t position, std::size_t end, int remaining)
+    : image_(image), position_(position), end_(end), remaining_(remaining) {
+  ReadCurrent();
+}
+
+FormList::Iterator& FormList::Iterator::operator++() {
+  position_ += current_.size() + 1;
+  --remaining_;
+  ReadCurrent();
+  return *this;
+}
+
+void FormList::Iterator::ReadCurrent() {
+  if (remaining_ <= 0) return;
+  const std::optional<std::string_view> form = image_.String(position_, end_);
+  if (!form) {
+    remaining_ = 0;
+    return;
+  }
+  current_ = *form;
 }
 
 std::optional<TaggedBlock> WordNode::VariantBlock() const {

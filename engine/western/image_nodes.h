@@ -93,7 +93,8 @@ class TaggedBlock {
   std::size_t length_;
 };
 
-// The NUL-terminated forms of a word node, in stored order.
+// The NUL-terminated forms of a word node, in stored order. Each is read again within the bytes
+// the node's forms were found to take, since another process shares the mapped image.
 class FormList {
  public:
   class Iterator {
@@ -105,13 +106,9 @@ class FormList {
     using reference = const std::string_view&;
 
     Iterator() = default;
-    Iterator(const char* position, int remaining) : position_(position), remaining_(remaining) {}
-    std::string_view operator*() const { return std::string_view(position_); }
-    Iterator& operator++() {
-      position_ += std::string_view(position_).size() + 1;
-      --remaining_;
-      return *this;
-    }
+    Iterator(ImageView image, std::size_t position, std::size_t end, int remaining);
+    std::string_view operator*() const { return current_; }
+    Iterator& operator++();
     Iterator operator++(int) {
       Iterator before = *this;
       ++*this;
@@ -120,19 +117,26 @@ class FormList {
     bool operator==(const Iterator& other) const { return remaining_ == other.remaining_; }
 
    private:
-    const char* position_ = nullptr;
+    void ReadCurrent();
+
+    ImageView image_;
+    std::size_t position_ = 0;
+    std::size_t end_ = 0;
     int remaining_ = 0;
+    std::string_view current_;
   };
 
-  FormList(const char* first, int count) : first_(first), count_(count) {}
+  FormList(ImageView image, std::size_t offset, std::size_t end, int count)
+      : image_(image), offset_(offset), end_(end), count_(count) {}
   int Count() const { return count_; }
   bool Empty() const { return count_ == 0; }
-  std::string_view Front() const { return std::string_view(first_); }
-  Iterator begin() const { return Iterator(first_, count_); }
-  Iterator end() const { return Iterator(nullptr, 0); }
+  Iterator begin() const { return Iterator(image_, offset_, end_, count_); }
+  Iterator end() const { return Iterator(); }
 
  private:
-  const char* first_;
+  ImageView image_;
+  std::size_t offset_;
+  std::size_t end_;
   int count_;
 };
 
@@ -161,6 +165,7 @@ class WordNode {
   std::uint8_t flags_ = 0;
   std::string_view tail_;
   std::size_t formsOffset_ = 0;
+  std::size_t formsEnd_ = 0;
   int formCount_ = 0;
   std::size_t variantOffset_ = 0;
   std::size_t variantLength_ = 0;

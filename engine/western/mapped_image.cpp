@@ -2,6 +2,7 @@
 
 #include "platform/base/kernel_objects.h"
 #include "platform/files/files.h"
+#include "platform/services/debug_output.h"
 #include "platform/services/message_box.h"
 #include "platform/text/utf16.h"
 
@@ -20,6 +21,8 @@ MappedImage::~MappedImage() {
 }
 
 bool MappedImage::Open(std::u16string_view pathView) {
+  if (view_.Base()) UnmapViewOfFile(view_.Base());
+  view_ = ImageView();
   const std::u16string path(pathView);
   const HANDLE file =
       CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -33,9 +36,16 @@ bool MappedImage::Open(std::u16string_view pathView) {
                              ? nullptr
                              : CreateFileMappingW(file, nullptr, PAGE_READWRITE, 0, size, nullptr);
   void* base = mapping ? MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, size) : nullptr;
+  const DWORD mapError = GetLastError();
   if (mapping) CloseHandle(mapping);
   CloseHandle(file);
-  if (!base) return false;
+  if (!base) {
+    // No message box for this one; a trace still says why the dictionary is empty.
+    const std::u16string trace =
+        u"dictionary image not mapped (error " + WideFromInt(mapError) + u"): " + path;
+    OutputDebugStringW(trace.c_str());
+    return false;
+  }
   view_ = ImageView(static_cast<std::uint8_t*>(base), size);
   return true;
 }

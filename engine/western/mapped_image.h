@@ -16,7 +16,8 @@ class MappedImage {
 
   // Opens an existing image. When the file cannot be opened the user is told in a message box
   // ("Failed to open dictionary file!\n" and the path, the error number as the caption); a file
-  // that cannot be mapped (an empty one, say) fails silently. Either way no image is held.
+  // that cannot be mapped (an empty one, say) fails silently. Either way no image is held; an
+  // image opened before is let go first.
   bool Open(std::u16string_view path);
 
   const ImageView& View() const { return view_; }

@@ -63,21 +63,19 @@ std::optional<CodedWord> CodeOldWord(std::u16string_view word) {
 
 }  // namespace
 
-UserWordsLoaded AddUserListWords(const UserListContents& list, const ImageView& image,
-                                 SurfaceProvider& provider, UserTrie& trie) {
-  UserWordsLoaded result;
-  result.skipped = list.skippedLines;
+int AddUserListWords(const UserListContents& list, const ImageView& image, SurfaceProvider& provider,
+                     UserTrie& trie) {
+  int unusable = list.skippedLines;
   for (const UserListEntry& entry : list.entries) {
     const std::optional<CodedWord> word =
         list.format == UserListFormat::kWide ? CodeWideWord(entry.word, provider) : CodeOldWord(entry.word);
-    if (!word || FindImageNode(image, word->key)) {
-      ++result.skipped;
-      continue;
+    if (!word) {
+      ++unusable;
+    } else if (!FindImageNode(image, word->key)) {
+      trie.Insert(word->key, word->display, entry.level);
     }
-    trie.Insert(word->key, word->display, entry.level);
-    ++result.added;
   }
-  return result;
+  return unusable;
 }
 
 std::u16string DisplayText(std::string_view dictionaryWord, SurfaceProvider& provider) {

@@ -13,16 +13,12 @@
 #include "engine/western/user_trie.h"
 #include "engine/western/user_word_list.h"
 
-struct UserWordsLoaded {
-  int added = 0;
-  int skipped = 0;  // lines that were no entry, words the dictionary cannot hold, words of the image
-};
-
 // Adds the list's words to the tree. A word of the image is left out; a later line for the same
 // word replaces an earlier one. Current-format words are encoded and lower-cased for their key;
-// old-format words are taken as they stand.
-UserWordsLoaded AddUserListWords(const UserListContents& list, const ImageView& image,
-                                 SurfaceProvider& provider, UserTrie& trie);
+// old-format words are taken as they stand. Returns how many lines were left out as unusable:
+// lines that were no entry, and words the dictionary cannot hold.
+int AddUserListWords(const UserListContents& list, const ImageView& image, SurfaceProvider& provider,
+                     UserTrie& trie);
 
 // The tree's words in tree order as list entries, in display characters.
 std::vector<UserListEntry> UserListEntriesOf(const UserTrie& trie, SurfaceProvider& provider);

@@ -5,6 +5,8 @@
 #include "engine/western/user_word_file.h"
 #include "engine/western/user_word_list.h"
 #include "engine/western/user_words.h"
+#include "platform/services/debug_output.h"
+#include "platform/text/utf16.h"
 
 std::u16string ImagePathOf(std::u16string_view folder) {
   const std::size_t slash = folder.rfind(u'\\');
@@ -24,7 +26,11 @@ void WesternDictionary::LoadDictionaries(std::u16string_view imagePath, std::u16
   if (file.state == UserFileState::kUnreadable) return;
   userListLoaded_ = true;
   const UserListContents list = ParseUserList(file.bytes);
-  AddUserListWords(list, image_.View(), provider, userWords_);
+  const int unusable = AddUserListWords(list, image_.View(), provider, userWords_);
+  if (unusable > 0) {
+    const std::u16string trace = listPath_ + u": " + WideFromInt(unusable) + u" lines left out";
+    OutputDebugStringW(trace.c_str());
+  }
   if (list.format == UserListFormat::kOldNarrow) RewriteUserList(provider);
 }
 

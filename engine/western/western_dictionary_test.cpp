@@ -85,6 +85,8 @@ TEST_F(WesternDictionaryTest, AnEmptyImageFileHoldsNoWordsAndShowsNothing) {
   WriteHostFile(kImage, "");
   const auto dictionary = Open();
   EXPECT_THAT(host_.MessageBoxes(), IsEmpty());
+  ASSERT_EQ(host_.DebugOutput().size(), 1u);
+  EXPECT_TRUE(host_.DebugOutput()[0].starts_with(u"dictionary image not mapped"));
   EXPECT_TRUE(dictionary->Image().Empty());
   EXPECT_FALSE(dictionary->ContainsWord("a"));
 }
@@ -166,6 +168,7 @@ TEST_F(WesternDictionaryTest, LoadingSkipsBadLinesImageWordsAndUncodableWords) {
   WriteHostFile(kList, Wide(u"one 1\nNew York 4\nHello 6\n\u20ACuro 4\nlast"));
   const auto dictionary = Open();
   EXPECT_THAT(UserWords(*dictionary), ElementsAre("last/last 2", "one/one 1"));
+  EXPECT_THAT(host_.DebugOutput(), ElementsAre(u"\\Surfaces\\english\\user_dic.txt: 2 lines left out"));
 }
 
 TEST_F(WesternDictionaryTest, ALaterLineForTheSameWordWins) {

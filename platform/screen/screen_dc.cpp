@@ -1,22 +1,43 @@
 #include "platform/screen/screen_dc.h"
 
-#include <cstdint>
+#include <mutex>
 
+#include "platform/graphics/bitmap_pixels.h"
 #include "platform/screen/screen.h"
+#include "platform/windows/window_dc.h"
 
 namespace {
 
-// One context stands for the whole screen; it needs no state of its own.
-const HDC screenDC = reinterpret_cast<HDC>(std::uintptr_t{0x5C0});
+std::mutex screenBitmapMutex;
+HBITMAP screenBitmap = nullptr;
 
 }  // namespace
 
-HDC GetDC(HWND window) { return window ? nullptr : screenDC; }
+HBITMAP ScreenBitmap() {
+  const ScreenSize size = CurrentScreenSize();
+  std::lock_guard lock(screenBitmapMutex);
+  const std::optional<BitmapPixelView> pixels = BitmapPixels(screenBitmap);
+  if (!pixels || pixels->width != size.width || pixels->height != size.height) {
+    // Contexts still open on the old bitmap keep it until they are released.
+    DeleteObject(screenBitmap);
+    screenBitmap = CreateCompatibleBitmap(nullptr, size.width, size.height);
+  }
+  return screenBitmap;
+}
 
-int ReleaseDC(HWND /*window*/, HDC dc) { return dc == screenDC ? 1 : 0; }
+HDC GetDC(HWND window) {
+  if (window) return GetWindowSurfaceDC(window);
+  const ScreenSize size = CurrentScreenSize();
+  return CreateDCOnBitmap(ScreenBitmap(), {0, 0}, {0, 0, size.width, size.height});
+}
+
+int ReleaseDC(HWND window, HDC dc) {
+  if (window) return ReleaseWindowSurfaceDC(window, dc);
+  return ReleaseDCOnBitmap(dc) ? 1 : 0;
+}
 
 int GetDeviceCaps(HDC dc, int index) {
-  if (dc != screenDC) return 0;
+  if (!DeviceContextPixels(dc)) return 0;
   const ScreenSize size = CurrentScreenSize();
   switch (index) {
     case HORZRES:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/graphics/bitmap_pixels.h"
 #include "platform/screen/screen_dc.h"
 
 namespace {
@@ -61,6 +62,26 @@ TEST_F(ScreenTest, OnlyTheScreenContextAnswers) {
   EXPECT_EQ(GetDeviceCaps(screen, 12), 0) << "no other capability is known";
   EXPECT_EQ(ReleaseDC(nullptr, other), 0);
   EXPECT_EQ(GetSystemMetrics(42), 0);
+}
+
+TEST_F(ScreenTest, TheScreenContextDrawsOnTheScreenBitmapOfTheScreenAsShown) {
+  ASSERT_TRUE(ConfigureScreen(240, 320, 90));
+  const HDC screen = GetDC(nullptr);
+  EXPECT_EQ(SetPixel(screen, 319, 239, RGB(1, 2, 3)), RGB(1, 2, 3));
+  EXPECT_EQ(SetPixel(screen, 239, 319, RGB(1, 2, 3)), CLR_INVALID);
+  const auto pixels = BitmapPixels(ScreenBitmap());
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(pixels->width, 320);
+  EXPECT_EQ(pixels->pixels[239 * 320 + 319], RGB(1, 2, 3));
+  EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
+  EXPECT_EQ(ReleaseDC(nullptr, screen), 0) << "released once only";
+
+  ASSERT_TRUE(ConfigureScreen(240, 320, 0));
+  EXPECT_EQ(BitmapPixels(ScreenBitmap())->width, 240) << "a turned screen gets pixels of its new shape";
+  const HDC memory = CreateCompatibleDC(nullptr);
+  EXPECT_EQ(GetDeviceCaps(memory, VERTRES), 320) << "every context is of the screen's kind";
+  EXPECT_EQ(ReleaseDC(nullptr, memory), 0) << "a memory context is deleted, not released";
+  DeleteDC(memory);
 }
 
 }  // namespace

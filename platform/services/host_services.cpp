@@ -49,6 +49,10 @@ void HostServices::PlayBeep(UINT type) {
 
 void HostServices::WriteDebugOutput(std::u16string_view text) { WriteToStderr(Utf16ToUtf8(text)); }
 
+void HostServices::PlaySoundFile(std::u16string_view /*devicePath*/, bool /*waitUntilDone*/) {}
+
+void HostServices::StopSound() {}
+
 HostServices& CurrentHostServices() {
   static HostServices* headless = new HostServices;  // serves traces written by statics at exit
   HostServices* services = installed.load();

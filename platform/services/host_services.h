@@ -1,5 +1,6 @@
 #pragma once
-// What the rest of the device does for a program: show a message box, beep, take debug output.
+// What the rest of the device does for a program: show a message box, beep, play sounds, take
+// debug output.
 // The host installs its HostServices at start; tests install a RecordingHostServices
 // (recording_host_services.h). Without one the device runs headless: each operation's default
 // body below is that behaviour, so a host overrides only what it can show for real.
@@ -26,6 +27,13 @@ class HostServices {
 
   // Headless: the text as it stands on stderr.
   virtual void WriteDebugOutput(std::u16string_view text);
+
+  // Plays a sound file (a device path of an existing file), in place of any sound playing. With
+  // waitUntilDone the call returns when it has played, else at once while it plays.
+  // Headless: silence (a line on stderr would come at every key press).
+  virtual void PlaySoundFile(std::u16string_view devicePath, bool waitUntilDone);
+  // Stops the sound playing, if any. Headless: nothing.
+  virtual void StopSound();
 };
 
 // The services every device call goes to: the installed ones, else the headless default.

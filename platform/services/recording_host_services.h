@@ -34,6 +34,17 @@ class RecordingHostServices : public HostServices {
     }
   };
 
+  // A sound played (the file given) or stopped (no file).
+  struct Sound {
+    std::u16string file;
+    bool waitUntilDone;
+    bool operator==(const Sound&) const = default;
+    friend void PrintTo(const Sound& sound, std::ostream* out) {
+      *out << (sound.file.empty() ? "{stop" : "{play \"" + Utf16ToUtf8(sound.file) + "\"")
+           << (sound.waitUntilDone ? ", waited}" : "}");
+    }
+  };
+
   RecordingHostServices() : previous_(InstallHostServices(this)) {}
   ~RecordingHostServices() override { InstallHostServices(previous_); }
   RecordingHostServices(const RecordingHostServices&) = delete;
@@ -57,6 +68,10 @@ class RecordingHostServices : public HostServices {
     std::lock_guard lock(mutex_);
     return debugOutput_;
   }
+  std::vector<Sound> Sounds() const {
+    std::lock_guard lock(mutex_);
+    return sounds_;
+  }
 
   int ShowMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) override {
     std::lock_guard lock(mutex_);
@@ -76,6 +91,14 @@ class RecordingHostServices : public HostServices {
     std::lock_guard lock(mutex_);
     debugOutput_.emplace_back(text);
   }
+  void PlaySoundFile(std::u16string_view devicePath, bool waitUntilDone) override {
+    std::lock_guard lock(mutex_);
+    sounds_.push_back({std::u16string(devicePath), waitUntilDone});
+  }
+  void StopSound() override {
+    std::lock_guard lock(mutex_);
+    sounds_.push_back({u"", false});
+  }
 
  private:
   mutable std::mutex mutex_;
@@ -83,5 +106,6 @@ class RecordingHostServices : public HostServices {
   std::vector<MessageBox> messageBoxes_;
   std::vector<UINT> beeps_;
   std::vector<std::u16string> debugOutput_;
+  std::vector<Sound> sounds_;
   HostServices* const previous_;  // last, so the recorder is whole before it is installed
 };
