@@ -42,6 +42,16 @@ SurfaceProvider* LoadedSurface(std::u16string_view name) {
   return provider->GetEngine() != nullptr ? provider : nullptr;
 }
 
+// The English surface, or null with the benchmark skipped.
+SurfaceProvider* EnglishOrSkip(benchmark::State& state) {
+  SurfaceProvider* english = LoadedSurface(u"english");
+  if (english == nullptr) {
+    state.SkipWithError(
+        "no English surface with an engine: build the surfaces and english_dictionary targets");
+  }
+  return english;
+}
+
 std::u16string ReadText() {
   std::ifstream in(kText, std::ios::binary);
   return Utf8ToUtf16(std::string((std::istreambuf_iterator<char>(in)), {}));
@@ -79,12 +89,8 @@ double Percentile(std::vector<double> sorted, double fraction) {
 
 // One iteration types the whole text, a query after every key as the composition makes them.
 void BM_GetCandidatesPerKey(benchmark::State& state) {
-  SurfaceProvider* english = LoadedSurface(u"english");
-  if (english == nullptr) {
-    state.SkipWithError(
-        "no English surface with an engine: build the surfaces and english_dictionary targets");
-    return;
-  }
+  SurfaceProvider* english = EnglishOrSkip(state);
+  if (english == nullptr) return;
   LanguageEngine& engine = *english->GetEngine();
   const LetterLayout layout = state.range(0) == kKeyboardPhonePad ? PhonePadLayout(*english, engine)
                                                                   : FullQwertyLayout(*english, engine);
@@ -133,12 +139,8 @@ BENCHMARK(BM_GetCandidatesPerKey)
 
 // The English engine made afresh: its image mapped and its user word list read.
 void BM_EngineConstruction(benchmark::State& state) {
-  SurfaceProvider* english = LoadedSurface(u"english");
-  if (english == nullptr) {
-    state.SkipWithError(
-        "no English surface with an engine: build the surfaces and english_dictionary targets");
-    return;
-  }
+  SurfaceProvider* english = EnglishOrSkip(state);
+  if (english == nullptr) return;
   for (auto _ : state) {
     WesternEngine engine(Folder(u"english"), *english,
                          [](const LanguageEngine*) { return std::vector<PeerEngine>(); });

@@ -98,10 +98,11 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
   // The exact predictions stay in front of the exact words.
   std::stable_sort(At(list, exactPredictions), list.end(), CandidateByPriority);
   const std::size_t exact = list.size();
-  if (exact >= kEnoughCandidates) {
+  const auto withCapitals = [&] {
     ApplyTypedCapitals(provider_, capsLock, keys, list);
     return &list;
-  }
+  };
+  if (exact >= kEnoughCandidates) return withCapitals();
 
   first.AddRecentLonger(list);
   if (second) {
@@ -111,10 +112,7 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
   }
   std::stable_sort(At(list, exact), list.end(), CandidateByPriority);
   const std::size_t ranked = list.size();
-  if (ranked >= kEnoughCandidates) {
-    ApplyTypedCapitals(provider_, capsLock, keys, list);
-    return &list;
-  }
+  if (ranked >= kEnoughCandidates) return withCapitals();
 
   first.ExtendPass(ExtendLength(k), kExtendTarget, list);
   if (second) {
@@ -136,7 +134,7 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
                       composing, chosenSpellingKeys);
     RankByLengthThenPriority(list, ranked);
   }
-  ApplyTypedCapitals(provider_, capsLock, keys, list);
+  withCapitals();
 
   if (list.size() <= kMaxListForCompounds) {
     std::vector<Candidate> found = std::move(list);
