@@ -2,7 +2,6 @@
 #include <array>
 
 #include "engine/api/word_limits.h"
-#include "engine/western/image_format.h"
 #include "engine/western/user_words.h"
 #include "engine/western_engine/western_engine.h"
 #include "engine/western_engine/word_arguments.h"
@@ -46,12 +45,13 @@ int WesternEngine::AddUserWord(const char16_t* word, int, int level, const std::
   if (!given) return 0;
   const std::u16string_view written = WithoutCommitSpace(*given);
   if (written.empty()) return 1;
+  // The list holds one word a line in display characters: a word that would not read back as
+  // itself is refused rather than stored.
+  if (Recode(written, provider_, provider_) != written) return 0;
   std::u16string lowered(written);
   for (char16_t& unit : lowered) unit = provider_.LowerCodedChar(unit);
   const std::optional<std::string> display = DictionaryText(written);
   const std::optional<std::string> key = DictionaryText(lowered);
-  // The list holds one word a line in display characters: a word that would not read back as
-  // itself is refused rather than stored.
   if (!display || !key || HoldsWhiteSpace(DisplayText(*display, provider_))) return 0;
   dictionary_.UserWords().Insert(*key, *display, level);
   return dictionary_.AppendUserWord(*display, level, provider_) ? 1 : 0;
