@@ -175,7 +175,9 @@ std::vector<Candidate>* WesternEngine::GetAssociatedCandidates(const std::vector
                                                                bool capsLock, RecentWords* recent) {
   std::vector<Candidate>& list = search_.results;
   list.clear();
-  SearchContext context(dictionary_, keys, search_.keyMap);
+  // No letter table comes with this call, and the last query's may be gone: only keys that are
+  // characters themselves narrow the predictions (after a commit there are no keys at all).
+  SearchContext context(dictionary_, keys, KeyMap());
   NextWordCandidates(context, recent, list);
   std::stable_sort(list.begin(), list.end(), CandidateByPriority);
   ApplyTypedCapitals(provider_, capsLock, keys, list);
