@@ -63,11 +63,6 @@ class WesternEngine : public LanguageEngine {
   bool IsChinese() override;
   bool IsWestern() override;
 
- protected:
-  const WesternDictionary& Dictionary() const { return dictionary_; }
-  SurfaceProvider& Provider() const { return provider_; }
-  EngineSearchState& SearchState() { return search_; }
-
  private:
   // The candidates of the other Western engines for the same keys, recoded for this surface and
   // ranked below this surface's own.
@@ -75,8 +70,8 @@ class WesternEngine : public LanguageEngine {
                          bool capsLock, bool secondPass, int keyboardType, LetterTable letters,
                          LetterTable secondLetters, RecentWords* recent, bool composing,
                          int chosenSpellingKeys);
-  // The 8-bit key of a word argument, lower-cased or as given; nothing for a word no dictionary
-  // can hold (null, too long, a unit beyond the dictionary letters).
+  // The 8-bit key of a word, lower-cased; nothing for a word no dictionary can hold (too long, a
+  // unit beyond the dictionary letters).
   std::optional<std::string> LowerKeyOf(std::u16string_view word);
   char16_t* Variant(const char16_t* word, std::uint8_t mode) const;
 

@@ -20,6 +20,8 @@ constexpr char kUsage[] =
     "                      [--visible N] (type WORD... | savings TEXT-FILE)\n";
 // How many candidates a word may be chosen from when no number is given.
 constexpr std::size_t kDefaultVisible = 5;
+// Characters the typed letters take before the query's time.
+constexpr std::size_t kTypedColumn = 14;
 
 struct Options {
   std::string surface = "english";
@@ -91,8 +93,9 @@ void TypeWords(const std::vector<std::string>& words, LanguageEngine& engine, co
       const std::vector<std::u16string> candidates =
           CandidatesFor(engine, layout, keys, recent, mixedLanguage);
       const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-      out << "  " << std::left << std::setw(14) << Utf16ToUtf8(typed) << std::right << std::fixed
-          << std::setprecision(3) << std::setw(8) << took.count() << " ms  " << Line(candidates) << '\n';
+      const std::string padding(typed.size() < kTypedColumn ? kTypedColumn - typed.size() : 1, ' ');
+      out << "  " << Utf16ToUtf8(typed) << padding << std::fixed << std::setprecision(3) << std::setw(8)
+          << took.count() << " ms  " << Line(candidates) << '\n';
     }
     recent.Add(CommittedCandidate(engine, text));
     out << "  after \"" << word << "\": " << Line(PredictionsAfter(engine, recent)) << '\n';
