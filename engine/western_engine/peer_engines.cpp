@@ -6,7 +6,7 @@
 std::vector<PeerEngine> LoadedWesternPeers(ProviderRegistry& registry, const LanguageEngine* self) {
   std::vector<PeerEngine> peers;
   for (SurfaceFolderProvider* provider : registry.Providers()) {
-    if (!provider->IsLoaded() || provider->GetEngineType() != kEngineWestern) continue;
+    if (!provider->IsLoaded()) continue;
     LanguageEngine* engine = provider->GetEngine();
     if (engine != nullptr && engine != self && engine->IsWestern()) peers.push_back({engine, provider});
   }
