@@ -12,12 +12,17 @@
 
 #include "tools/dictbuild/input_files.h"
 #include "tools/dictbuild/source_word.h"
+#include "tools/dictbuild/vocabulary.h"
 
 struct LanguageInputs {
   std::filesystem::path ranked;
   std::optional<std::filesystem::path> counts;
   std::optional<std::filesystem::path> spelling;
   TextEncoding spellingEncoding = TextEncoding::kUtf8;
+  bool spellingIsHunspell = false;        // a hunspell .dic: its stems are the spellings
+  std::size_t spellingLimit = kUnranked;  // at most this many words that only the spelling list knows
+  // The language's "surface.data": its character map is the dictionary coding (Latin-1 without).
+  std::optional<std::filesystem::path> surface;
   std::optional<std::filesystem::path> variantRules;
   std::optional<std::filesystem::path> corpus;
   std::set<std::string> oneLetterWords;
