@@ -39,6 +39,15 @@ TEST_F(MixedLanguageTest, OtherLanguagesWordsArriveTwoLevelsLower) {
   EXPECT_EQ(Query("english", keys, false), "kat:6");
 }
 
+TEST_F(MixedLanguageTest, AWordSeveralLanguagesShareIsOfferedOnce) {
+  AddSurface("english", engine_test::LatinSurface("English"), "kat\t6\nkatze\t2\n");
+  AddSurface("dutch", engine_test::LatinSurface("Dutch"), "katten\t4\nkatze\t7\n");
+  AddSurface("german", engine_test::LatinSurface("German"), "katze\t5\nkatten\t6\n");
+  Engine("dutch");
+  Engine("german");
+  EXPECT_EQ(Query("english", Type(search_test::kQwerty, "kat"), true), "kat:6 katze:5 katten:4");
+}
+
 TEST_F(MixedLanguageTest, OnlySurfacesThatLoadedAreAsked) {
   AddSurface("english", engine_test::LatinSurface("English"), "kat\t6\n");
   AddSurface("german", engine_test::LatinSurface("German"), "katze\t5\n");

@@ -133,6 +133,8 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
     AddPeerCandidates(keys, strokes, capsLock, secondPass, keyboardType, letters, secondLetters, recent,
                       composing, chosenSpellingKeys);
     RankByLengthThenPriority(list, ranked);
+    // Languages share words: each is offered once, at its best place.
+    RemoveDuplicateCandidates(list);
   }
   withCapitals();
 
