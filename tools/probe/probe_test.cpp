@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,6 +87,17 @@ TEST_F(ProbeTest, CandidatesSaveKeyPresses) {
   const KeystrokeSavings oneShown =
       MeasureSavings(u"The government of the people.", *engine_, qwerty, 1, false);
   EXPECT_GE(oneShown.pressesWith, savings.pressesWith);
+}
+
+TEST_F(ProbeTest, MixedLanguageInputOffersTheOtherSurfacesWords) {
+  const LetterLayout qwerty = FullQwertyLayout(*provider_, *engine_);
+  const std::vector<KeyInput> keys = KeysFor(qwerty, *engine_, u"Stra\u00DF");
+  CommittedWords recent;
+  const std::vector<std::u16string> english = CandidatesFor(*engine_, qwerty, keys, recent, false);
+  const std::vector<std::u16string> mixed = CandidatesFor(*engine_, qwerty, keys, recent, true);
+  EXPECT_THAT(english, ::testing::Not(::testing::Contains(u"Stra\u00DFe")));
+  EXPECT_THAT(mixed, ::testing::Contains(u"Stra\u00DFe"));
+  EXPECT_EQ(std::count(mixed.begin(), mixed.end(), u"Strasse"), 1);
 }
 
 TEST(ProbeCommandTest, TypesAWordAndPrintsTheCandidatesAfterEachKey) {
