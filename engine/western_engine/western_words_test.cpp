@@ -125,7 +125,7 @@ TEST_F(WesternWordsTest, AddingAWordAgainKeepsItsNewLevelAfterARestart) {
 TEST_F(WesternWordsTest, WordsTheListCannotHoldAreRefused) {
   LanguageEngine& engine = English();
   const std::u16string tooLong(36, u'a');
-  for (const char16_t* word : {u"new york", u"tab\tword", tooLong.c_str(), u"\u0100bc"}) {
+  for (const char16_t* word : {u"new york", u"tab\tword", u" both ", tooLong.c_str(), u"\u0100bc"}) {
     EXPECT_EQ(engine.AddUserWord(word, 0, 4, u""), 0);
   }
   EXPECT_EQ(engine.AddUserWord(nullptr, 0, 4, u""), 1);
