@@ -20,7 +20,9 @@ DictionaryCoding CodingOf(const std::optional<std::filesystem::path>& surface) {
 
 LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
   LanguageDictionary dictionary;
-  Vocabulary vocabulary({.oneLetterWords = inputs.oneLetterWords, .coding = CodingOf(inputs.surface)});
+  Vocabulary vocabulary({.oneLetterWords = inputs.oneLetterWords,
+                         .elidedWords = inputs.elidedWords,
+                         .coding = CodingOf(inputs.surface)});
   const DictionaryCoding& coding = vocabulary.Coding();
   const std::vector<std::string> ranked = ReadWordLines(inputs.ranked, TextEncoding::kUtf8);
   dictionary.rankedRead = ranked.size();

@@ -26,6 +26,7 @@ struct LanguageInputs {
   std::optional<std::filesystem::path> variantRules;
   std::optional<std::filesystem::path> corpus;
   std::set<std::string> oneLetterWords;
+  std::set<std::string> elidedWords;
 };
 
 struct LanguageDictionary {

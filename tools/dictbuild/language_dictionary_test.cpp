@@ -144,6 +144,18 @@ TEST_F(LanguageDictionaryTest, ALongSpellingListGivesItsShortestNewWords) {
   EXPECT_THAT(WordOf(dictionary, "paris").forms, ElementsAre("PARIS"));
 }
 
+TEST_F(LanguageDictionaryTest, ElidedWordsGetTheirApostropheBack) {
+  LanguageInputs inputs = Inputs();
+  inputs.ranked = Write("ranked.txt", "l\ndell\nt\nn\n");
+  inputs.elidedWords = {"l'", "dell'", "'t"};
+  const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
+  EXPECT_THAT(WordOf(dictionary, "l").forms, ElementsAre("l'"));
+  EXPECT_THAT(WordOf(dictionary, "dell").forms, ElementsAre("dell'"));
+  EXPECT_THAT(WordOf(dictionary, "t").forms, ElementsAre("'t"));
+  EXPECT_EQ(WordOf(dictionary, "l").level, 7);
+  for (const SourceWord& word : dictionary.words) EXPECT_NE(word.key, "n") << "no elided word given";
+}
+
 TEST_F(LanguageDictionaryTest, AMissingInputStopsTheBuildNamingIt) {
   LanguageInputs inputs = Inputs();
   inputs.corpus = Host("absent.txt");
