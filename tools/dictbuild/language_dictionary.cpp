@@ -33,6 +33,10 @@ LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
                                   : ReadWordLines(*inputs.spelling, inputs.spellingEncoding),
         inputs.spellingLimit);
   }
+  if (inputs.forms) {
+    dictionary.spellingsRead +=
+        vocabulary.AddSpellings(ReadWordLines(*inputs.forms, TextEncoding::kUtf8), inputs.formsLimit);
+  }
   // Ranked words without a count get one from their rank, so counts are taken even when none are given.
   dictionary.countsRead = vocabulary.AddCounts(inputs.counts ? ReadWordCounts(*inputs.counts)
                                                              : std::vector<std::pair<std::string, double>>{});

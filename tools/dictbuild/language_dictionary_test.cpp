@@ -135,12 +135,14 @@ TEST_F(LanguageDictionaryTest, ALongSpellingListGivesItsShortestNewWords) {
   LanguageInputs inputs = Inputs();
   inputs.spelling = Write("spelling.txt", "walking\nwalked\nPARIS\ndog\ncat\nzebras\nox\n");
   inputs.spellingLimit = 2;
+  inputs.forms = Write("forms.txt", "zebras\nyak\nemu\nwalks\n");  // an expansion, cut the same way
+  inputs.formsLimit = 1;
   const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
   std::vector<std::string> keys;
   for (const SourceWord& word : dictionary.words) keys.push_back(word.key);
   // The ranked words stay and take their spellings; "ox" is no word of one letter but of two.
-  EXPECT_THAT(keys,
-              ElementsAre("a", "cat", "dog", "dont", "i", "it", "may", "of", "ox", "paris", "the", "walk"));
+  EXPECT_THAT(keys, ElementsAre("a", "cat", "dog", "dont", "i", "it", "may", "of", "ox", "paris", "the",
+                                "walk", "yak"));
   EXPECT_THAT(WordOf(dictionary, "paris").forms, ElementsAre("PARIS"));
 }
 

@@ -2,6 +2,7 @@
 //
 //   dictbuild prepare --ranked FILE [--counts FILE]
 //                     [--spelling FILE [--spelling-latin1|--spelling-hunspell] [--spelling-limit N]]
+//                     [--forms FILE [--forms-limit N]]
 //                     [--surface surface.data] [--variants FILE] [--corpus FILE] [--one-letter a,I]
 //                     [--elided l',dell'] --out SOURCE
 //       a language's word lists -> a readable dictionary source (FORMAT.md); the surface's
@@ -35,6 +36,7 @@ class UsageError : public std::runtime_error {
 constexpr char kUsage[] =
     "usage: dictbuild prepare --ranked FILE [--counts FILE]\n"
     "           [--spelling FILE [--spelling-latin1|--spelling-hunspell] [--spelling-limit N]]\n"
+    "           [--forms FILE [--forms-limit N]]\n"
     "           [--surface surface.data] [--variants FILE] [--corpus FILE] [--one-letter a,I]\n"
     "           [--elided l',dell'] --out SOURCE\n"
     "       dictbuild build SOURCE IMAGE\n"
@@ -81,6 +83,10 @@ int Prepare(std::span<char*> args) {
       inputs.spelling = value;
     else if (option == "--spelling-limit")
       inputs.spellingLimit = WordCount(value);
+    else if (option == "--forms")
+      inputs.forms = value;
+    else if (option == "--forms-limit")
+      inputs.formsLimit = WordCount(value);
     else if (option == "--surface")
       inputs.surface = value;
     else if (option == "--variants")
