@@ -20,7 +20,9 @@ DictionaryCoding CodingOf(const std::optional<std::filesystem::path>& surface) {
 
 LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
   LanguageDictionary dictionary;
-  Vocabulary vocabulary({.oneLetterWords = inputs.oneLetterWords, .coding = CodingOf(inputs.surface)});
+  Vocabulary vocabulary({.oneLetterWords = inputs.oneLetterWords,
+                         .elidedWords = inputs.elidedWords,
+                         .coding = CodingOf(inputs.surface)});
   const DictionaryCoding& coding = vocabulary.Coding();
   const std::vector<std::string> ranked = ReadWordLines(inputs.ranked, TextEncoding::kUtf8);
   dictionary.rankedRead = ranked.size();
@@ -30,6 +32,10 @@ LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
         inputs.spellingIsHunspell ? ReadHunspellStems(*inputs.spelling)
                                   : ReadWordLines(*inputs.spelling, inputs.spellingEncoding),
         inputs.spellingLimit);
+  }
+  if (inputs.forms) {
+    dictionary.spellingsRead +=
+        vocabulary.AddSpellings(ReadWordLines(*inputs.forms, TextEncoding::kUtf8), inputs.formsLimit);
   }
   // Ranked words without a count get one from their rank, so counts are taken even when none are given.
   dictionary.countsRead = vocabulary.AddCounts(inputs.counts ? ReadWordCounts(*inputs.counts)

@@ -135,13 +135,27 @@ TEST_F(LanguageDictionaryTest, ALongSpellingListGivesItsShortestNewWords) {
   LanguageInputs inputs = Inputs();
   inputs.spelling = Write("spelling.txt", "walking\nwalked\nPARIS\ndog\ncat\nzebras\nox\n");
   inputs.spellingLimit = 2;
+  inputs.forms = Write("forms.txt", "zebras\nyak\nemu\nwalks\n");  // an expansion, cut the same way
+  inputs.formsLimit = 1;
   const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
   std::vector<std::string> keys;
   for (const SourceWord& word : dictionary.words) keys.push_back(word.key);
   // The ranked words stay and take their spellings; "ox" is no word of one letter but of two.
-  EXPECT_THAT(keys,
-              ElementsAre("a", "cat", "dog", "dont", "i", "it", "may", "of", "ox", "paris", "the", "walk"));
+  EXPECT_THAT(keys, ElementsAre("a", "cat", "dog", "dont", "i", "it", "may", "of", "ox", "paris", "the",
+                                "walk", "yak"));
   EXPECT_THAT(WordOf(dictionary, "paris").forms, ElementsAre("PARIS"));
+}
+
+TEST_F(LanguageDictionaryTest, ElidedWordsGetTheirApostropheBack) {
+  LanguageInputs inputs = Inputs();
+  inputs.ranked = Write("ranked.txt", "l\ndell\nt\nn\n");
+  inputs.elidedWords = {"l'", "dell'", "'t"};
+  const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
+  EXPECT_THAT(WordOf(dictionary, "l").forms, ElementsAre("l'"));
+  EXPECT_THAT(WordOf(dictionary, "dell").forms, ElementsAre("dell'"));
+  EXPECT_THAT(WordOf(dictionary, "t").forms, ElementsAre("'t"));
+  EXPECT_EQ(WordOf(dictionary, "l").level, 7);
+  for (const SourceWord& word : dictionary.words) EXPECT_NE(word.key, "n") << "no elided word given";
 }
 
 TEST_F(LanguageDictionaryTest, AMissingInputStopsTheBuildNamingIt) {

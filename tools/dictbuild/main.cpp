@@ -2,8 +2,9 @@
 //
 //   dictbuild prepare --ranked FILE [--counts FILE]
 //                     [--spelling FILE [--spelling-latin1|--spelling-hunspell] [--spelling-limit N]]
+//                     [--forms FILE [--forms-limit N]]
 //                     [--surface surface.data] [--variants FILE] [--corpus FILE] [--one-letter a,I]
-//                     --out SOURCE
+//                     [--elided l',dell'] --out SOURCE
 //       a language's word lists -> a readable dictionary source (FORMAT.md); the surface's
 //       character map is the dictionary coding (Latin-1 without one)
 //   dictbuild build SOURCE IMAGE    the source -> "<folder>.img", verified by re-reading it
@@ -35,7 +36,9 @@ class UsageError : public std::runtime_error {
 constexpr char kUsage[] =
     "usage: dictbuild prepare --ranked FILE [--counts FILE]\n"
     "           [--spelling FILE [--spelling-latin1|--spelling-hunspell] [--spelling-limit N]]\n"
-    "           [--surface surface.data] [--variants FILE] [--corpus FILE] [--one-letter a,I] --out SOURCE\n"
+    "           [--forms FILE [--forms-limit N]]\n"
+    "           [--surface surface.data] [--variants FILE] [--corpus FILE] [--one-letter a,I]\n"
+    "           [--elided l',dell'] --out SOURCE\n"
     "       dictbuild build SOURCE IMAGE\n"
     "       dictbuild verify SOURCE IMAGE\n"
     "       dictbuild dump IMAGE\n";
@@ -80,6 +83,10 @@ int Prepare(std::span<char*> args) {
       inputs.spelling = value;
     else if (option == "--spelling-limit")
       inputs.spellingLimit = WordCount(value);
+    else if (option == "--forms")
+      inputs.forms = value;
+    else if (option == "--forms-limit")
+      inputs.formsLimit = WordCount(value);
     else if (option == "--surface")
       inputs.surface = value;
     else if (option == "--variants")
@@ -88,6 +95,8 @@ int Prepare(std::span<char*> args) {
       inputs.corpus = value;
     else if (option == "--one-letter")
       inputs.oneLetterWords = SplitCommas(value);
+    else if (option == "--elided")
+      inputs.elidedWords = SplitCommas(value);
     else if (option == "--out")
       out = value;
     else

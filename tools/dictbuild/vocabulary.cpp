@@ -13,14 +13,16 @@ int LevelOfPlace(std::size_t place, bool counted) {
 }
 
 Vocabulary::Vocabulary(Options options) : options_(std::move(options)) {
-  for (const std::string& utf8 : options_.oneLetterWords) {
-    const std::optional<std::string> display = options_.coding.TextOfUtf8(utf8);
-    const std::optional<std::string> key = display ? options_.coding.KeyFormOf(*display) : std::nullopt;
-    if (!key) continue;
-    oneLetterKeys_.insert(*key);
-    VocabularyWord& word = words_[*key];
-    word.spellings = {*display};
-    word.spellingFixed = true;
+  for (const std::set<std::string>* given : {&options_.oneLetterWords, &options_.elidedWords}) {
+    for (const std::string& utf8 : *given) {
+      const std::optional<std::string> display = options_.coding.TextOfUtf8(utf8);
+      const std::optional<std::string> key = display ? options_.coding.KeyFormOf(*display) : std::nullopt;
+      if (!key) continue;
+      givenKeys_.insert(*key);
+      VocabularyWord& word = words_[*key];
+      word.spellings = {*display};
+      word.spellingFixed = true;
+    }
   }
 }
 
@@ -28,7 +30,7 @@ std::optional<std::string> Vocabulary::Admit(std::string_view display) const {
   const std::optional<std::string> text = options_.coding.TextOfUtf8(display);
   if (!text) return std::nullopt;
   std::optional<std::string> key = options_.coding.KeyFormOf(*text);
-  if (!key || (key->size() == 1 && !oneLetterKeys_.contains(*key))) return std::nullopt;
+  if (!key || (key->size() == 1 && !givenKeys_.contains(*key))) return std::nullopt;
   return key;
 }
 

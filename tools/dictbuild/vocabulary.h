@@ -39,6 +39,9 @@ class Vocabulary {
  public:
   struct Options {
     std::set<std::string> oneLetterWords;  // the only words of one letter, as displayed ("a", "I")
+    // Elided words, whose ranked entries lost their apostrophe ("dell" for "dell'", "l" for "l'"):
+    // the key shows the word as given, one letter or not.
+    std::set<std::string> elidedWords;
     // A spelling "X's" is a contraction worth keeping ("it's", "that's") only when X is among this
     // many most frequent words; elsewhere it is a possessive, which typing finds anyway.
     std::size_t cliticStemRank = 150;
@@ -72,7 +75,7 @@ class Vocabulary {
   std::optional<std::string> Admit(std::string_view display) const;
 
   Options options_;
-  std::set<std::string> oneLetterKeys_;
+  std::set<std::string> givenKeys_;  // of the one-letter and the elided words
   std::map<std::string, VocabularyWord> words_;
   std::map<std::string, std::set<std::string>> rankedSpellings_;
 };
