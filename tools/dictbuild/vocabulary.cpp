@@ -13,25 +13,24 @@ int LevelOfPlace(std::size_t place, bool counted) {
 }
 
 Vocabulary::Vocabulary(Options options) : options_(std::move(options)) {
-  for (const std::string& display : options_.oneLetterWords) {
-    const std::optional<std::string> key = KeyFormOf(display);
-    if (!key) continue;
-    VocabularyWord& word = words_[*key];
-    word.spellings = {display};
-    word.spellingFixed = true;
+  for (const std::set<std::string>* given : {&options_.oneLetterWords, &options_.elidedWords}) {
+    for (const std::string& utf8 : *given) {
+      const std::optional<std::string> display = options_.coding.TextOfUtf8(utf8);
+      const std::optional<std::string> key = display ? options_.coding.KeyFormOf(*display) : std::nullopt;
+      if (!key) continue;
+      givenKeys_.insert(*key);
+      VocabularyWord& word = words_[*key];
+      word.spellings = {*display};
+      word.spellingFixed = true;
+    }
   }
 }
 
 std::optional<std::string> Vocabulary::Admit(std::string_view display) const {
-  const std::optional<std::string> text = DictionaryTextOfUtf8(display);
+  const std::optional<std::string> text = options_.coding.TextOfUtf8(display);
   if (!text) return std::nullopt;
-  std::optional<std::string> key = KeyFormOf(*text);
-  if (!key) return std::nullopt;
-  if (key->size() == 1) {
-    const bool listed = std::any_of(options_.oneLetterWords.begin(), options_.oneLetterWords.end(),
-                                    [&](const std::string& word) { return LowerText(word) == *key; });
-    if (!listed) return std::nullopt;
-  }
+  std::optional<std::string> key = options_.coding.KeyFormOf(*text);
+  if (!key || (key->size() == 1 && !givenKeys_.contains(*key))) return std::nullopt;
   return key;
 }
 
@@ -42,26 +41,35 @@ std::size_t Vocabulary::AddRanked(const std::vector<std::string>& words) {
     if (!key) continue;
     VocabularyWord& word = words_[*key];
     word.rank = std::min(word.rank, rank);
-    rankedSpellings_[*key].insert(*DictionaryTextOfUtf8(words[rank]));
+    rankedSpellings_[*key].insert(*options_.coding.TextOfUtf8(words[rank]));
     ++taken;
   }
   return taken;
 }
 
-std::size_t Vocabulary::AddSpellings(const std::vector<std::string>& words) {
-  std::size_t taken = 0;
+std::size_t Vocabulary::AddSpellings(const std::vector<std::string>& words, std::size_t newWordLimit) {
+  std::vector<std::pair<std::string, std::string>> admitted;  // key, display
   for (const std::string& line : words) {
-    const std::optional<std::string> key = Admit(line);
-    if (!key) continue;
-    const std::string display = *DictionaryTextOfUtf8(line);
+    if (std::optional<std::string> key = Admit(line))
+      admitted.emplace_back(std::move(*key), *options_.coding.TextOfUtf8(line));
+  }
+  std::stable_sort(admitted.begin(), admitted.end(),
+                   [](const auto& a, const auto& b) { return a.first.size() < b.first.size(); });
+  std::size_t taken = 0;
+  std::size_t newWords = 0;
+  for (const auto& [key, display] : admitted) {
     if (display.size() > 2 && display.ends_with("'s")) {
-      const auto stem = words_.find(*KeyFormOf(display.substr(0, display.size() - 2)));
+      const auto stem = words_.find(*options_.coding.KeyFormOf(display.substr(0, display.size() - 2)));
       if (stem == words_.end() || stem->second.rank == kUnranked ||
           stem->second.rank >= options_.cliticStemRank) {
         continue;
       }
     }
-    VocabularyWord& word = words_[*key];
+    if (!words_.contains(key)) {
+      if (newWords == newWordLimit) continue;
+      ++newWords;
+    }
+    VocabularyWord& word = words_[key];
     if (!word.spellingFixed) word.spellings.insert(display);
     ++taken;
   }
@@ -109,13 +117,14 @@ std::vector<std::string> Vocabulary::FormsOf(
   // small word is what the keys mean.
   std::vector<std::string> forms;
   for (const std::string& spelling : spellings) {
-    if (!found->second.spellingFixed && IsCapitalised(spelling) && spellings.contains(LowerText(spelling)))
+    if (!found->second.spellingFixed && options_.coding.IsCapitalised(spelling) &&
+        spellings.contains(options_.coding.LowerText(spelling)))
       continue;
     forms.push_back(spelling);
   }
   std::stable_sort(forms.begin(), forms.end(), [&](const std::string& a, const std::string& b) {
-    const int writtenA = timesWritten(LowerText(a));
-    const int writtenB = timesWritten(LowerText(b));
+    const int writtenA = timesWritten(options_.coding.LowerText(a));
+    const int writtenB = timesWritten(options_.coding.LowerText(b));
     if (writtenA != writtenB) return writtenA > writtenB;
     return (a == key) > (b == key);
   });
