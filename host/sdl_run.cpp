@@ -1,0 +1,128 @@
+#include "host/sdl_run.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "host/answering_host_services.h"
+#include "host/device_session.h"
+#include "platform/graphics/bitmap_pixels.h"
+#include "platform/screen/screen.h"
+#include "platform/text/utf16.h"
+#include "platform/windows/screen_compositor.h"
+#include "platform/windows/window_host.h"
+
+namespace {
+
+// Longest time the loop sleeps without looking at the device's messages and timers.
+constexpr Uint32 kFrameMilliseconds = 15;
+// How often the panel looks whether another process changed the current input method.
+constexpr Uint32 kFollowMilliseconds = 250;
+
+// Message boxes as the desktop's own dialogs.
+class WindowHostServices : public HostServices {
+ public:
+  explicit WindowHostServices(SDL_Window* window) : window_(window), previous_(InstallHostServices(this)) {}
+  ~WindowHostServices() override { InstallHostServices(previous_); }
+  WindowHostServices(const WindowHostServices&) = delete;
+  WindowHostServices& operator=(const WindowHostServices&) = delete;
+
+  int ShowMessageBox(HWND, std::u16string_view text, std::u16string_view caption, UINT type) override {
+    const std::span<const int> buttons = MessageBoxButtons(type);
+    std::vector<SDL_MessageBoxButtonData> data;
+    for (const int button : buttons) {
+      const Uint32 flags =
+          button == DefaultMessageBoxAnswer(type) ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
+      data.push_back({flags, button, MessageBoxButtonName(button)});
+    }
+    const std::string title = Utf16ToUtf8(caption);
+    const std::string message = Utf16ToUtf8(text);
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,    window_,     title.c_str(), message.c_str(),
+                                 static_cast<int>(data.size()), data.data(), nullptr};
+    int chosen = DefaultMessageBoxAnswer(type);
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) return DefaultMessageBoxAnswer(type);
+    return chosen;
+  }
+
+ private:
+  SDL_Window* window_;
+  HostServices* const previous_;
+};
+
+struct SdlDeleter {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+template <typename T>
+using SdlPointer = std::unique_ptr<T, SdlDeleter>;
+
+int Fail(const char* what) {
+  std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
+  SDL_Quit();
+  return 1;
+}
+
+void Present(SDL_Renderer* renderer, SDL_Texture* texture) {
+  const std::optional<BitmapPixelView> screen = BitmapPixels(ComposeScreen());
+  if (!screen) return;
+  // A COLORREF in memory is the packed 0x00BBGGRR that SDL calls XBGR8888.
+  SDL_UpdateTexture(texture, nullptr, screen->pixels, screen->width * static_cast<int>(sizeof(COLORREF)));
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+}
+
+}  // namespace
+
+int RunInWindow(int zoom) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("cannot start SDL");
+  const ScreenSize screen = CurrentScreenSize();
+  SdlPointer<SDL_Window> window(SDL_CreateWindow("Skarlund device", SDL_WINDOWPOS_CENTERED,
+                                                 SDL_WINDOWPOS_CENTERED, screen.width * zoom,
+                                                 screen.height * zoom, 0));
+  if (!window) return Fail("cannot open a window");
+  SdlPointer<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
+  if (!renderer) return Fail("cannot draw in the window");
+  SdlPointer<SDL_Texture> texture(SDL_CreateTexture(
+      renderer.get(), SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, screen.width, screen.height));
+  if (!texture) return Fail("cannot make the screen's texture");
+  {
+    const WindowHostServices services(window.get());
+    DeviceSession session;
+    bool pressed = false;
+    Uint32 lastFollow = SDL_GetTicks();
+    for (bool running = true; running;) {
+      SDL_Event event;
+      for (bool pending = SDL_WaitEventTimeout(&event, kFrameMilliseconds) != 0; pending;
+           pending = SDL_PollEvent(&event) != 0) {
+        const auto at = [zoom](int x, int y) { return POINT{x / zoom, y / zoom}; };
+        if (event.type == SDL_QUIT) {
+          running = false;
+        } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+          pressed = true;
+          InjectPointer(PointerAction::Down, at(event.button.x, event.button.y));
+        } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && pressed) {
+          pressed = false;
+          InjectPointer(PointerAction::Up, at(event.button.x, event.button.y));
+        } else if (event.type == SDL_MOUSEMOTION && pressed) {
+          // A stylus reports moves only while it touches the screen.
+          InjectPointer(PointerAction::Move, at(event.motion.x, event.motion.y));
+        }
+      }
+      session.Pump();
+      if (SDL_GetTicks() - lastFollow >= kFollowMilliseconds) {
+        lastFollow = SDL_GetTicks();
+        session.Follow();
+      }
+      Present(renderer.get(), texture.get());
+    }
+  }
+  texture.reset();
+  renderer.reset();
+  window.reset();
+  SDL_Quit();
+  return 0;
+}
