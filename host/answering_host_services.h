@@ -13,22 +13,6 @@
 #include "platform/services/message_box.h"
 #include "platform/text/utf16.h"
 
-// "Yes", "No", "OK", "Cancel".
-inline const char* MessageBoxButtonName(int button) {
-  switch (button) {
-    case IDOK:
-      return "OK";
-    case IDCANCEL:
-      return "Cancel";
-    case IDYES:
-      return "Yes";
-    case IDNO:
-      return "No";
-    default:
-      return "?";
-  }
-}
-
 class AnsweringHostServices : public HostServices {
  public:
   explicit AnsweringHostServices(const std::vector<int>& answers)

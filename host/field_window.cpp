@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "host/window_object.h"
 #include "platform/graphics/text.h"
 #include "platform/screen/screen.h"
 
@@ -52,11 +53,7 @@ FieldWindow::~FieldWindow() {
 void FieldWindow::Invalidate() { InvalidateRect(window_, nullptr, FALSE); }
 
 LRESULT FieldWindow::FieldWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWL_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<FieldWindow*>(GetWindowLongPtrW(window, GWL_USERDATA));
+  FieldWindow* self = WindowObject<FieldWindow>(window, message, lParam);
   if (self && message == WM_PAINT) {
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(window, &paint);

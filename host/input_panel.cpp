@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "host/window_object.h"
 #include "platform/graphics/gdi.h"
 #include "platform/modules/modules.h"
 #include "platform/screen/screen.h"
@@ -139,11 +140,7 @@ int InputPanel::Top() const {
 }
 
 LRESULT InputPanel::PanelWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWL_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* panel = reinterpret_cast<InputPanel*>(GetWindowLongPtrW(window, GWL_USERDATA));
+  InputPanel* panel = WindowObject<InputPanel>(window, message, lParam);
   if (panel && message == kTellPlaceMessage) {
     panel->TellPlace();
     return 0;

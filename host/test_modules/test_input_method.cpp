@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/test_modules/test_module_ids.h"
+#include "host/window_object.h"
 #include "platform/com/input_method.h"
 #include "platform/graphics/text.h"
 #include "platform/modules/modules.h"
@@ -32,26 +33,35 @@ HMODULE ThisModule() {
 
 int StartHeight() { return CurrentScreenSize().height / 4; }
 
-class TestInputMethod final : public IInputMethod {
+// IUnknown of a test object that has one interface besides it; the module stays loaded while any
+// lives.
+template <typename Interface, const IID& kInterfaceId>
+class ComObject : public Interface {
  public:
-  TestInputMethod() { ++liveObjects; }
-  ~TestInputMethod() { --liveObjects; }
+  ComObject() { ++liveObjects; }
+  virtual ~ComObject() { --liveObjects; }
 
-  HRESULT QueryInterface(REFIID iid, void** object) override {
+  HRESULT QueryInterface(REFIID iid, void** object) final {
     if (!object) return E_POINTER;
     *object = nullptr;
-    if (iid != IID_IUnknown && iid != IID_IInputMethod) return E_NOINTERFACE;
-    *object = static_cast<IInputMethod*>(this);
-    AddRef();
+    if (iid != IID_IUnknown && iid != kInterfaceId) return E_NOINTERFACE;
+    *object = static_cast<Interface*>(this);
+    this->AddRef();
     return S_OK;
   }
-  ULONG AddRef() override { return ++references_; }
-  ULONG Release() override {
+  ULONG AddRef() final { return ++references_; }
+  ULONG Release() final {
     const ULONG left = --references_;
     if (left == 0) delete this;
     return left;
   }
 
+ private:
+  ULONG references_ = 0;
+};
+
+class TestInputMethod final : public ComObject<IInputMethod, IID_IInputMethod> {
+ public:
   HRESULT Select(HWND panelWindow) override {
     const WNDCLASSW windowClass{0,       &WindowProc, 0,       0,       nullptr,
                                 nullptr, nullptr,     nullptr, nullptr, kWindowClass};
@@ -90,11 +100,7 @@ class TestInputMethod final : public IInputMethod {
 
  private:
   static LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) {
-      SetWindowLongPtrW(window, GWL_USERDATA,
-                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<TestInputMethod*>(GetWindowLongPtrW(window, GWL_USERDATA));
+    TestInputMethod* self = WindowObject<TestInputMethod>(window, message, lParam);
     if (self && message == WM_PAINT) {
       self->Paint(window);
       return 0;
@@ -154,31 +160,13 @@ class TestInputMethod final : public IInputMethod {
     }
   }
 
-  ULONG references_ = 0;
   HWND window_ = nullptr;
   IIMCallback* callback_ = nullptr;
   bool grown_ = false;
 };
 
-class Factory final : public IClassFactory {
+class Factory final : public ComObject<IClassFactory, IID_IClassFactory> {
  public:
-  Factory() { ++liveObjects; }
-  ~Factory() { --liveObjects; }
-
-  HRESULT QueryInterface(REFIID iid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (iid != IID_IUnknown && iid != IID_IClassFactory) return E_NOINTERFACE;
-    *object = static_cast<IClassFactory*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++references_; }
-  ULONG Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
     if (!object) return E_POINTER;
     *object = nullptr;
@@ -193,9 +181,6 @@ class Factory final : public IClassFactory {
     liveObjects += lock ? 1 : -1;
     return S_OK;
   }
-
- private:
-  ULONG references_ = 1;
 };
 
 void SetDefaultValue(const std::u16string& path, const std::u16string& text) {
@@ -216,6 +201,7 @@ TEST_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
   *object = nullptr;
   if (clsid != kTestInputMethodClsid) return CLASS_E_CLASSNOTAVAILABLE;
   auto* factory = new Factory;
+  factory->AddRef();
   const HRESULT result = factory->QueryInterface(iid, object);
   factory->Release();
   return result;

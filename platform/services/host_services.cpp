@@ -11,21 +11,6 @@ namespace {
 
 std::atomic<HostServices*> installed{nullptr};
 
-const char* ButtonName(int button) {
-  switch (button) {
-    case IDOK:
-      return "OK";
-    case IDCANCEL:
-      return "Cancel";
-    case IDYES:
-      return "Yes";
-    case IDNO:
-      return "No";
-    default:
-      return "?";
-  }
-}
-
 // One write per line, so lines of several threads do not mix.
 void WriteToStderr(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stderr); }
 
@@ -36,7 +21,7 @@ int HostServices::ShowMessageBox(HWND /*owner*/, std::u16string_view text, std::
   const int answer = DefaultMessageBoxAnswer(type);
   std::string line = "[message box] ";
   if (!caption.empty()) line += Utf16ToUtf8(caption) + ": ";
-  line += Utf16ToUtf8(text) + " -> " + ButtonName(answer) + "\n";
+  line += Utf16ToUtf8(text) + " -> " + MessageBoxButtonName(answer) + "\n";
   WriteToStderr(line);
   return answer;
 }
