@@ -16,7 +16,8 @@ const char kDeviceUsage[] =
     "  --screen qvga|vga|WxH the screen in portrait (default: vga, 480x640)\n"
     "  --landscape           the screen turned to landscape\n"
     "  --zoom N              run: show each device pixel as N x N (default: 1)\n"
-    "  --answer yes|no|ok|cancel   answers the next message box (repeatable)\n";
+    "  --answer ANSWER       answers the next question (repeatable): yes, no, ok, cancel for a\n"
+    "                        message box, a choice's number for a choice dialog\n";
 
 namespace {
 
@@ -52,7 +53,10 @@ int Answer(const std::string& text) {
   if (text == "no") return IDNO;
   if (text == "ok") return IDOK;
   if (text == "cancel") return IDCANCEL;
-  throw UsageError("--answer takes yes, no, ok or cancel, not \"" + text + "\"");
+  int choice = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), choice);
+  if (error == std::errc() && end == text.data() + text.size() && choice > 0) return choice;
+  throw UsageError("--answer takes yes, no, ok, cancel or a choice's number, not \"" + text + "\"");
 }
 
 }  // namespace

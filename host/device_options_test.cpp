@@ -9,12 +9,12 @@ namespace {
 TEST(DeviceOptionsTest, ReadsScreenRootAndAnswers) {
   const DeviceOptions options =
       ParseDeviceOptions({"--root", "/tmp/device", "--screen", "qvga", "--landscape", "--answer", "no",
-                          "--answer", "yes", "play", "s"});
+                          "--answer", "yes", "--answer", "1002", "play", "s"});
   EXPECT_EQ(options.root, "/tmp/device");
   EXPECT_EQ(options.width, 240);
   EXPECT_EQ(options.height, 320);
   EXPECT_TRUE(options.landscape);
-  EXPECT_EQ(options.answers, (std::vector<int>{IDNO, IDYES}));
+  EXPECT_EQ(options.answers, (std::vector<int>{IDNO, IDYES, 1002}));
   EXPECT_EQ(options.command, "play");
   EXPECT_EQ(options.arguments, std::vector<std::string>{"s"});
 
@@ -36,6 +36,7 @@ TEST(DeviceOptionsTest, RefusesWhatItCannotUse) {
                                              {"--screen", "480x640x2", "run"},
                                              {"--zoom", "9", "run"},
                                              {"--answer", "maybe", "run"},
+                                             {"--answer", "-3", "run"},
                                              {"--root"},
                                              {"--colour", "run"}}) {
     EXPECT_THROW(ParseDeviceOptions(arguments), UsageError) << testing::PrintToString(arguments);

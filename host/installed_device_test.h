@@ -24,9 +24,11 @@ class InstalledDeviceTest : public DeviceRootTest {
   }
   void TearDown() override { InstallClock(std::make_shared<RealClock>()); }
 
-  // Installs the test package, answering the setup library's question; the report is kept.
+  // Installs the test package, answering the setup library's questions: VGA, after a first
+  // refused confirmation of QVGA. The report is kept.
   bool InstallTestPackage() {
-    host_.AnswerMessageBoxes({IDYES});
+    host_.AnswerChoiceDialogs({1001, 1002});
+    host_.AnswerMessageBoxes({IDNO, IDYES});
     return InstallPackage(HOST_TEST_PACKAGE, report_);
   }
   std::string SetupLog() const { return ReadHostFile("Windows/setup.log"); }

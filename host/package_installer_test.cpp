@@ -13,7 +13,7 @@ using PackageInstallerTest = InstalledDeviceTest;
 constexpr char kInstallLog[] =
     "Install_Init \\Program Files\\Skarlund\n"
     "DllRegisterServer \\Program Files\\Skarlund\\skarlund.dll\n"
-    "Install_Exit \\Program Files\\Skarlund yes settings\n";
+    "Install_Exit \\Program Files\\Skarlund 1002 settings\n";
 
 std::optional<std::u16string> ClassKeyString(const char16_t* valueName) {
   HKEY key = nullptr;
@@ -35,8 +35,10 @@ TEST_F(PackageInstallerTest, InstallsInTheDevicesOrder) {
   // therefore landed.
   EXPECT_EQ(SetupLog(), kInstallLog);
   EXPECT_EQ(ClassKeyString(u"SkarlundFolder"), u"\\Program Files\\Skarlund");
-  ASSERT_EQ(host_.MessageBoxes().size(), 1u);
-  EXPECT_EQ(host_.MessageBoxes()[0].caption, u"Please confirm");
+  ASSERT_EQ(host_.ChoiceDialogs().size(), 2u);
+  EXPECT_EQ(host_.ChoiceDialogs()[0].prompt, u"Please select resolution of your screen.");
+  ASSERT_EQ(host_.MessageBoxes().size(), 2u);
+  EXPECT_EQ(host_.MessageBoxes()[1].text, u"Your device is VGA/WVGA/SVGA");
   EXPECT_FALSE(SipIsShown());  // Install_Init hid the panel
 
   EXPECT_TRUE(std::filesystem::exists(Host("Program Files/Skarlund/skarlund.dll")));

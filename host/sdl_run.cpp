@@ -6,10 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "host/answering_host_services.h"
 #include "host/device_session.h"
 #include "platform/graphics/bitmap_pixels.h"
 #include "platform/screen/screen.h"
+#include "platform/services/choice_dialog.h"
+#include "platform/services/host_services.h"
+#include "platform/services/message_box.h"
 #include "platform/text/utf16.h"
 #include "platform/windows/screen_compositor.h"
 #include "platform/windows/window_host.h"
@@ -30,23 +32,49 @@ class WindowHostServices : public HostServices {
   WindowHostServices& operator=(const WindowHostServices&) = delete;
 
   int ShowMessageBox(HWND, std::u16string_view text, std::u16string_view caption, UINT type) override {
-    const std::span<const int> buttons = MessageBoxButtons(type);
+    std::vector<Button> buttons;
+    for (const int button : MessageBoxButtons(type))
+      buttons.push_back({button, MessageBoxButtonName(button)});
+    return Ask(caption, text, buttons, DefaultMessageBoxAnswer(type));
+  }
+
+  int ShowChoiceDialog(HWND, std::u16string_view caption, std::u16string_view prompt,
+                       std::span<const DialogChoice> choices) override {
+    // One button a choice; the details join the prompt, as the desktop's boxes hold only buttons.
+    std::u16string text(prompt);
+    std::vector<Button> buttons;
+    for (const DialogChoice& choice : choices) {
+      buttons.push_back({choice.id, Utf16ToUtf8(choice.label)});
+      if (!choice.detail.empty())
+        text += u"\n" + std::u16string(choice.label) + u": " + std::u16string(choice.detail);
+    }
+    buttons.push_back({IDCANCEL, MessageBoxButtonName(IDCANCEL)});
+    return Ask(caption, text, buttons, IDCANCEL);
+  }
+
+ private:
+  struct Button {
+    int id;
+    std::string label;
+  };
+
+  // The desktop's message box; `fallback` when it cannot be shown or is closed.
+  int Ask(std::u16string_view caption, std::u16string_view text, const std::vector<Button>& buttons,
+          int fallback) {
     std::vector<SDL_MessageBoxButtonData> data;
-    for (const int button : buttons) {
-      const Uint32 flags =
-          button == DefaultMessageBoxAnswer(type) ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
-      data.push_back({flags, button, MessageBoxButtonName(button)});
+    for (const Button& button : buttons) {
+      const Uint32 flags = button.id == fallback ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
+      data.push_back({flags, button.id, button.label.c_str()});
     }
     const std::string title = Utf16ToUtf8(caption);
     const std::string message = Utf16ToUtf8(text);
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,    window_,     title.c_str(), message.c_str(),
                                  static_cast<int>(data.size()), data.data(), nullptr};
-    int chosen = DefaultMessageBoxAnswer(type);
-    if (SDL_ShowMessageBox(&box, &chosen) != 0) return DefaultMessageBoxAnswer(type);
+    int chosen = fallback;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) return fallback;
     return chosen;
   }
 
- private:
   SDL_Window* window_;
   HostServices* const previous_;
 };

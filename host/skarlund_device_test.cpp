@@ -30,7 +30,7 @@ ProgramRun RunDevice(const std::string& arguments) {
 TEST(SkarlundDeviceTest, InstallsThenPlaysAScript) {
   TempDeviceRoot device("device-cli");
   const std::string root = "--root '" + device.Path().string() + "' ";
-  ASSERT_EQ(RunDevice(root + "--answer no install '" HOST_TEST_PACKAGE "'").exitCode, 0);
+  ASSERT_EQ(RunDevice(root + "--answer 1002 --answer yes install '" HOST_TEST_PACKAGE "'").exitCode, 0);
 
   // The test keyboard's "hi" button is on the panel's left half.
   device.WriteHostFile("tap.script", "tap 100 550\nscreenshot \"" + device.Host("shot.png").string() +

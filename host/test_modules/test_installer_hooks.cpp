@@ -9,6 +9,7 @@
 #include "platform/com/installer_hooks.h"
 #include "platform/com/sip.h"
 #include "platform/registry/registry.h"
+#include "platform/services/choice_dialog.h"
 #include "platform/services/message_box.h"
 
 #define TEST_EXPORT extern "C" __attribute__((visibility("default")))
@@ -23,6 +24,20 @@ int SwitchAway(IMENUMINFO* info) {
   return 0;
 }
 
+// As a setup library asks: a resolution, then its confirmation; 0 when the dialog was closed.
+int AskResolution(HWND window) {
+  static constexpr DialogChoice kChoices[] = {{1001, u"QVGA/WQVGA/SQVGA", u"240×320/400×240/240×240"},
+                                              {1002, u"VGA/WVGA/SVGA", u"480×640/800×480/480×480"}};
+  for (;;) {
+    const int chosen =
+        ShowChoiceDialog(window, u"Dialog", u"Please select resolution of your screen.", kChoices);
+    if (chosen == IDCANCEL) return 0;
+    const std::u16string text =
+        u"Your device is " + std::u16string(chosen == 1001 ? kChoices[0].label : kChoices[1].label);
+    if (MessageBoxW(window, text.c_str(), u"Please confirm", MB_YESNO) == IDYES) return chosen;
+  }
+}
+
 }  // namespace
 
 TEST_EXPORT int Install_Init(HWND, LPCWSTR folder) {
@@ -32,7 +47,7 @@ TEST_EXPORT int Install_Init(HWND, LPCWSTR folder) {
 }
 
 TEST_EXPORT int Install_Exit(HWND window, LPCWSTR folder) {
-  const int answer = MessageBoxW(window, u"Your device is VGA/WVGA/SVGA", u"Please confirm", MB_YESNO);
+  const int resolution = AskResolution(window);
   HKEY key = nullptr;
   const bool keyFound =
       RegOpenKeyExW(HKEY_CLASSES_ROOT, TestClassKeyPath().c_str(), 0, KEY_WRITE, &key) == ERROR_SUCCESS;
@@ -42,7 +57,7 @@ TEST_EXPORT int Install_Exit(HWND window, LPCWSTR folder) {
                    static_cast<DWORD>(text.size() * sizeof(char16_t)));
     RegCloseKey(key);
   }
-  AppendToSetupLog(Line(u"Install_Exit", folder) + (answer == IDYES ? u" yes" : u" no") +
+  AppendToSetupLog(Line(u"Install_Exit", folder) + u" " + WideFromInt(resolution) +
                    (keyFound ? u" settings" : u" no-key"));
   return kInstallerContinue;
 }

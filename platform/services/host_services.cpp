@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/services/choice_dialog.h"
 #include "platform/services/message_box.h"
 #include "platform/text/utf16.h"
 
@@ -24,6 +25,16 @@ int HostServices::ShowMessageBox(HWND /*owner*/, std::u16string_view text, std::
   line += Utf16ToUtf8(text) + " -> " + MessageBoxButtonName(answer) + "\n";
   WriteToStderr(line);
   return answer;
+}
+
+int HostServices::ShowChoiceDialog(HWND /*owner*/, std::u16string_view caption, std::u16string_view prompt,
+                                   std::span<const DialogChoice> choices) {
+  std::string line = "[dialog] ";
+  if (!caption.empty()) line += Utf16ToUtf8(caption) + ": ";
+  line += Utf16ToUtf8(prompt);
+  for (const DialogChoice& choice : choices) line += " [" + Utf16ToUtf8(choice.label) + "]";
+  WriteToStderr(line + " -> closed\n");
+  return IDCANCEL;
 }
 
 void HostServices::PlayBeep(UINT type) {
