@@ -7,12 +7,21 @@
 #include "host/field_window.h"
 #include "host/input_panel.h"
 #include "host/text_field.h"
+#include "platform/screen/screen.h"
 
 class DeviceSession {
  public:
   // Shows the application and the panel, which comes up for the focused field with the current
   // input method loaded.
-  DeviceSession();
+  // The screen's natural (portrait) size and its rotation in degrees, as ConfigureScreen takes
+  // them; a rotation the screen refuses leaves it unturned.
+  explicit DeviceSession(int naturalWidth = kDefaultScreenWidth, int naturalHeight = kDefaultScreenHeight,
+                         int rotation = 0);
+
+  // Turns the screen to a rotation (0, 90, 180 or 270 degrees); false for another.
+  bool Rotate(int degrees);
+  // Opens the input method's options.
+  void ShowOptions();
 
   // Runs the messages that are ready.
   void Pump();
@@ -22,6 +31,12 @@ class DeviceSession {
   const InputPanel& Panel() const { return panel_; }
 
  private:
+  // First, so that the windows below are made at the screen's size.
+  struct NaturalScreen {
+    NaturalScreen(int width, int height, int rotation);
+    int width;
+    int height;
+  } screen_;
   TextField field_;
   InputPanel panel_;
   FieldWindow window_;

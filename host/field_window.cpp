@@ -52,6 +52,12 @@ FieldWindow::~FieldWindow() {
 
 void FieldWindow::Invalidate() { InvalidateRect(window_, nullptr, FALSE); }
 
+void FieldWindow::FitScreen() {
+  const ScreenSize screen = CurrentScreenSize();
+  MoveWindow(window_, 0, 0, screen.width, screen.height, TRUE);
+  Invalidate();
+}
+
 LRESULT FieldWindow::FieldWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   FieldWindow* self = WindowObject<FieldWindow>(window, message, lParam);
   if (self && message == WM_PAINT) {

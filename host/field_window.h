@@ -19,6 +19,8 @@ class FieldWindow {
 
   // The field or the panel changed: paint again.
   void Invalidate();
+  // The screen turned: cover it again.
+  void FitScreen();
   HWND Window() const { return window_; }
 
  private:

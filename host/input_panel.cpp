@@ -177,17 +177,7 @@ void InputPanel::Load(const CLSID& clsid) {
                 HexResult(result) + u").");
   }
   method->RegisterCallback(callback_.get());
-  IMINFO info{};
-  info.cbSize = sizeof(info);
-  if (SUCCEEDED(method->GetInfo(&info))) {
-    // GetInfo tells the size the method starts with; the panel stands at the bottom of the screen.
-    const RECT screen = ScreenRect();
-    const LONG height = info.rcSipRect.bottom - info.rcSipRect.top;
-    const LONG width = info.rcSipRect.right - info.rcSipRect.left;
-    if (const std::optional<RECT> placed = OnScreen({0, screen.bottom - height, width, screen.bottom})) {
-      Place(*placed);
-    }
-  }
+  PlaceAsInfoSays(*method);
   if (FAILED(method->Select(window_))) {
     method->Release();
     FreeLibrary(module);
@@ -231,6 +221,29 @@ void InputPanel::ShowPanel(bool shown) {
     method_->Hiding();
   }
   onChange_();
+}
+
+void InputPanel::FitScreen() {
+  if (!method_) return;
+  PlaceAsInfoSays(*method_);
+  PostMessageW(window_, kTellPlaceMessage, 0, 0);
+}
+
+void InputPanel::ShowOptions() {
+  if (method_) method_->UserOptionsDlg(window_);
+}
+
+void InputPanel::PlaceAsInfoSays(IInputMethod& method) {
+  IMINFO info{};
+  info.cbSize = sizeof(info);
+  if (FAILED(method.GetInfo(&info))) return;
+  // GetInfo tells the method's size; the panel stands at the bottom of the screen.
+  const RECT screen = ScreenRect();
+  const LONG height = info.rcSipRect.bottom - info.rcSipRect.top;
+  const LONG width = info.rcSipRect.right - info.rcSipRect.left;
+  if (const std::optional<RECT> placed = OnScreen({0, screen.bottom - height, width, screen.bottom})) {
+    Place(*placed);
+  }
 }
 
 void InputPanel::Place(const RECT& screenRect) {

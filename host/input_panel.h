@@ -28,6 +28,12 @@ class InputPanel {
   // the first registered one when none is current) and shows or hides the panel.
   void Follow();
 
+  // The screen turned: the panel asks the method for its size again and stands at the bottom of
+  // the new screen; the method hears of it through ReceiveSipInfo.
+  void FitScreen();
+  // The method's options dialog (IInputMethod::UserOptionsDlg), as the panel's settings open it.
+  void ShowOptions();
+
   HWND Window() const { return window_; }
   bool HasInputMethod() const { return method_ != nullptr; }
   // Why the panel holds no input method, for the person to read; empty while it holds one.
@@ -42,6 +48,7 @@ class InputPanel {
   void Load(const CLSID& clsid);
   void Unload();
   void ShowPanel(bool shown);
+  void PlaceAsInfoSays(IInputMethod& method);
   void Place(const RECT& screenRect);
   void TellPlace();
   void SendText(std::u16string_view text);

@@ -98,6 +98,22 @@ TEST_F(InputPanelTest, FollowsWhatAnotherProcessChanges) {
   EXPECT_TRUE(Play(session, Tap(kHiButton) + "expect-text \"hi\"\n")) << errors_;
 }
 
+TEST_F(InputPanelTest, TurnsWithTheScreenAndOpensTheOptions) {
+  ASSERT_TRUE(InstallTestPackage()) << report_.str();
+  DeviceSession session;
+  // Landscape, 640 x 480: the method asks for a quarter of the height again, 120 pixels.
+  EXPECT_TRUE(Play(session, "rotate 90\noptions\ntap 100 420\nexpect-text \"hi\"\n")) << errors_;
+  EXPECT_EQ(session.Panel().Top(), 360);
+  HWND method = WindowFromPoint({100, 420});
+  ASSERT_NE(method, nullptr);
+  RECT client{};
+  GetClientRect(method, &client);
+  EXPECT_EQ(client.right, 640);
+  EXPECT_EQ(client.bottom, 120);
+  EXPECT_TRUE(SetupLog().ends_with("UserOptionsDlg\n")) << SetupLog();
+  EXPECT_FALSE(session.Rotate(45));
+}
+
 TEST_F(InputPanelTest, SlidesAndScreenshotsPlay) {
   ASSERT_TRUE(InstallTestPackage()) << report_.str();
   DeviceSession session;

@@ -23,7 +23,7 @@
 
 namespace {
 
-int Play(const std::string& scriptPath) {
+int Play(const DeviceOptions& options, const std::string& scriptPath) {
   std::ifstream in(scriptPath, std::ios::binary);
   if (!in) {
     std::cerr << "cannot read the script " << scriptPath << "\n";
@@ -40,7 +40,7 @@ int Play(const std::string& scriptPath) {
   }
   const auto clock = std::make_shared<VirtualClock>();
   InstallClock(clock);
-  DeviceSession session;
+  DeviceSession session(options.width, options.height, options.landscape ? 90 : 0);
   const bool played = ScriptPlayer(session, *clock, std::cerr).Play(commands);
   std::cout << Utf16ToUtf8(session.Field().Text()) << "\n";
   return played ? 0 : 1;
@@ -61,9 +61,9 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(DeviceRoot(), ignored);
   ConfigureScreen(options.width, options.height, options.landscape ? 90 : 0);
 
-  if (options.command == "run") return RunInWindow(options.zoom);
+  if (options.command == "run") return RunInWindow(options);
   const AnsweringHostServices services(options.answers);
-  if (options.command == "play") return Play(options.arguments[0]);
+  if (options.command == "play") return Play(options, options.arguments[0]);
   if (options.command == "install") return InstallPackage(options.arguments[0], std::cerr) ? 0 : 1;
   return UninstallPackage(options.arguments.empty() ? kDefaultPackageName : Utf8ToUtf16(options.arguments[0]),
                           std::cerr)

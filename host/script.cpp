@@ -128,7 +128,7 @@ class LineReader {
 
 ScriptCommand ParseCommand(const std::string& verb, LineReader& reader, int line) {
   using Kind = ScriptCommand::Kind;
-  ScriptCommand command{Kind::Tap, line, {}, 0, {}, {}};
+  ScriptCommand command{Kind::Tap, line, {}, 0, 0, {}, {}};
   if (verb == "tap") {
     command.points.push_back(reader.Point());
     command.milliseconds = reader.AtEnd() ? kDefaultTapMilliseconds : reader.Duration();
@@ -147,6 +147,16 @@ ScriptCommand ParseCommand(const std::string& verb, LineReader& reader, int line
   } else if (verb == "wait") {
     command.kind = Kind::Wait;
     command.milliseconds = reader.Duration();
+  } else if (verb == "rotate") {
+    command.kind = Kind::Rotate;
+    const std::string& text = reader.Take("a rotation").text;
+    const std::optional<long> degrees = Integer(text);
+    if (!degrees || (*degrees != 0 && *degrees != 90 && *degrees != 180 && *degrees != 270)) {
+      Fail(line, "\"" + text + "\" is no rotation (0, 90, 180 or 270)");
+    }
+    command.degrees = static_cast<int>(*degrees);
+  } else if (verb == "options") {
+    command.kind = Kind::Options;
   } else if (verb == "screenshot") {
     command.kind = Kind::Screenshot;
     command.file = reader.Take("a file name").text;

@@ -11,11 +11,12 @@
 #include "platform/graphics/rect.h"
 
 struct ScriptCommand {
-  enum class Kind { Tap, Down, Move, Up, Slide, Wait, Screenshot, ExpectText };
+  enum class Kind { Tap, Down, Move, Up, Slide, Wait, Rotate, Options, Screenshot, ExpectText };
   Kind kind;
   int line;                    // 1-based, for messages
   std::vector<POINT> points;   // Tap, Down, Move, Up: one; Slide: the path
   std::uint64_t milliseconds;  // Tap: how long the press lasts; Slide: its duration; Wait
+  int degrees;                 // Rotate
   std::string file;            // Screenshot: a host path
   std::u16string text;         // ExpectText
 };

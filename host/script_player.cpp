@@ -65,6 +65,11 @@ bool ScriptPlayer::Run(const ScriptCommand& command) {
     case Kind::Wait:
       Advance(command.milliseconds);
       return true;
+    case Kind::Rotate:
+      return session_.Rotate(command.degrees);
+    case Kind::Options:
+      session_.ShowOptions();
+      return true;
     case Kind::Screenshot:
       if (SaveScreenshot(command.file)) return true;
       errors_ << "line " << command.line << ": cannot write the screenshot \"" << command.file << "\"\n";

@@ -19,9 +19,11 @@ TEST(ScriptTest, ReadsEveryCommand) {
       "move -3 4\n"
       "up 5 6\n"
       "wait 1000\n"
+      "rotate 270\n"
+      "options\n"
       "screenshot \"out dir/shot.png\"\n"
       "expect-text \"hello \\\"\\\\\\n\\t\\\"\"\n");
-  ASSERT_EQ(commands.size(), 9u);
+  ASSERT_EQ(commands.size(), 11u);
   EXPECT_EQ(commands[0].kind, Kind::Tap);
   EXPECT_EQ(commands[0].line, 2);
   EXPECT_EQ(commands[0].points[0].x, 120);
@@ -37,8 +39,11 @@ TEST(ScriptTest, ReadsEveryCommand) {
   EXPECT_EQ(commands[4].points[0].x, -3);
   EXPECT_EQ(commands[5].kind, Kind::Up);
   EXPECT_EQ(commands[6].milliseconds, 1000u);
-  EXPECT_EQ(commands[7].file, "out dir/shot.png");
-  EXPECT_EQ(commands[8].text, u"hello \"\\\n\t\"");
+  EXPECT_EQ(commands[7].kind, Kind::Rotate);
+  EXPECT_EQ(commands[7].degrees, 270);
+  EXPECT_EQ(commands[8].kind, Kind::Options);
+  EXPECT_EQ(commands[9].file, "out dir/shot.png");
+  EXPECT_EQ(commands[10].text, u"hello \"\\\n\t\"");
 }
 
 TEST(ScriptTest, ExpectedTextIsUtf8) {
@@ -59,6 +64,8 @@ TEST(ScriptTest, BadLinesNameTheirLine) {
       {"expect-text \"\\q\"", "line 1: unknown escape \\q"},
       {"\"tap\" 1 2", "line 1: a line starts with a command, not a quoted text"},
       {"jump 1 2", "line 1: unknown command \"jump\""},
+      {"rotate 45", "line 1: \"45\" is no rotation (0, 90, 180 or 270)"},
+      {"options now", "line 1: unexpected \"now\""},
   };
   for (const auto& [script, message] : cases) {
     try {

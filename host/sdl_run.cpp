@@ -87,70 +87,100 @@ struct SdlDeleter {
 template <typename T>
 using SdlPointer = std::unique_ptr<T, SdlDeleter>;
 
-int Fail(const char* what) {
-  std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
-  SDL_Quit();
-  return 1;
-}
+// The desktop window that shows the device's screen, following its size when it turns.
+class ScreenWindow {
+ public:
+  explicit ScreenWindow(int zoom) : zoom_(zoom) {
+    const ScreenSize screen = CurrentScreenSize();
+    window_.reset(SDL_CreateWindow("Skarlund device", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   screen.width * zoom, screen.height * zoom, 0));
+    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  }
 
-void Present(SDL_Renderer* renderer, SDL_Texture* texture) {
-  const std::optional<BitmapPixelView> screen = BitmapPixels(ComposeScreen());
-  if (!screen) return;
-  // A COLORREF in memory is the packed 0x00BBGGRR that SDL calls XBGR8888.
-  SDL_UpdateTexture(texture, nullptr, screen->pixels, screen->width * static_cast<int>(sizeof(COLORREF)));
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-  SDL_RenderPresent(renderer);
+  // Null when the window cannot be shown.
+  SDL_Window* Window() const { return renderer_ ? window_.get() : nullptr; }
+  POINT DevicePoint(int x, int y) const { return {x / zoom_, y / zoom_}; }
+
+  // Shows the screen as the device composes it now; false when SDL cannot.
+  bool Present() {
+    const std::optional<BitmapPixelView> screen = BitmapPixels(ComposeScreen());
+    if (!screen) return true;
+    if (!texture_ || screen->width != width_ || screen->height != height_) {
+      width_ = screen->width;
+      height_ = screen->height;
+      SDL_SetWindowSize(window_.get(), width_ * zoom_, height_ * zoom_);
+      // A COLORREF in memory is the packed 0x00BBGGRR that SDL calls XBGR8888.
+      texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                       width_, height_));
+      if (!texture_) return false;
+    }
+    SDL_UpdateTexture(texture_.get(), nullptr, screen->pixels, width_ * static_cast<int>(sizeof(COLORREF)));
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+    return true;
+  }
+
+ private:
+  int zoom_;
+  int width_ = 0;
+  int height_ = 0;
+  SdlPointer<SDL_Window> window_;
+  SdlPointer<SDL_Renderer> renderer_;
+  SdlPointer<SDL_Texture> texture_;
+};
+
+// Runs the device until the window closes; false when SDL fails on the way.
+bool RunSession(const DeviceOptions& options, ScreenWindow& screen) {
+  const WindowHostServices services(screen.Window());
+  int rotation = options.landscape ? 90 : 0;
+  DeviceSession session(options.width, options.height, rotation);
+  bool pressed = false;
+  Uint32 lastFollow = SDL_GetTicks();
+  for (;;) {
+    SDL_Event event;
+    for (bool pending = SDL_WaitEventTimeout(&event, kFrameMilliseconds) != 0; pending;
+         pending = SDL_PollEvent(&event) != 0) {
+      if (event.type == SDL_QUIT) {
+        return true;
+      } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        pressed = true;
+        InjectPointer(PointerAction::Down, screen.DevicePoint(event.button.x, event.button.y));
+      } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && pressed) {
+        pressed = false;
+        InjectPointer(PointerAction::Up, screen.DevicePoint(event.button.x, event.button.y));
+      } else if (event.type == SDL_MOUSEMOTION && pressed) {
+        // A stylus reports moves only while it touches the screen.
+        InjectPointer(PointerAction::Move, screen.DevicePoint(event.motion.x, event.motion.y));
+      } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_r) {
+        rotation = (rotation + 90) % 360;
+        session.Rotate(rotation);
+      } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_o) {
+        session.ShowOptions();
+      }
+    }
+    session.Pump();
+    if (SDL_GetTicks() - lastFollow >= kFollowMilliseconds) {
+      lastFollow = SDL_GetTicks();
+      session.Follow();
+    }
+    if (!screen.Present()) return false;
+  }
 }
 
 }  // namespace
 
-int RunInWindow(int zoom) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("cannot start SDL");
-  const ScreenSize screen = CurrentScreenSize();
-  SdlPointer<SDL_Window> window(SDL_CreateWindow("Skarlund device", SDL_WINDOWPOS_CENTERED,
-                                                 SDL_WINDOWPOS_CENTERED, screen.width * zoom,
-                                                 screen.height * zoom, 0));
-  if (!window) return Fail("cannot open a window");
-  SdlPointer<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
-  if (!renderer) return Fail("cannot draw in the window");
-  SdlPointer<SDL_Texture> texture(SDL_CreateTexture(
-      renderer.get(), SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, screen.width, screen.height));
-  if (!texture) return Fail("cannot make the screen's texture");
-  {
-    const WindowHostServices services(window.get());
-    DeviceSession session;
-    bool pressed = false;
-    Uint32 lastFollow = SDL_GetTicks();
-    for (bool running = true; running;) {
-      SDL_Event event;
-      for (bool pending = SDL_WaitEventTimeout(&event, kFrameMilliseconds) != 0; pending;
-           pending = SDL_PollEvent(&event) != 0) {
-        const auto at = [zoom](int x, int y) { return POINT{x / zoom, y / zoom}; };
-        if (event.type == SDL_QUIT) {
-          running = false;
-        } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-          pressed = true;
-          InjectPointer(PointerAction::Down, at(event.button.x, event.button.y));
-        } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && pressed) {
-          pressed = false;
-          InjectPointer(PointerAction::Up, at(event.button.x, event.button.y));
-        } else if (event.type == SDL_MOUSEMOTION && pressed) {
-          // A stylus reports moves only while it touches the screen.
-          InjectPointer(PointerAction::Move, at(event.motion.x, event.motion.y));
-        }
-      }
-      session.Pump();
-      if (SDL_GetTicks() - lastFollow >= kFollowMilliseconds) {
-        lastFollow = SDL_GetTicks();
-        session.Follow();
-      }
-      Present(renderer.get(), texture.get());
-    }
+int RunInWindow(const DeviceOptions& options) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+    return 1;
   }
-  texture.reset();
-  renderer.reset();
-  window.reset();
+  bool ran = false;
+  {
+    ScreenWindow screen(options.zoom);
+    ran = screen.Window() && RunSession(options, screen);
+    if (!ran) std::fprintf(stderr, "cannot show the device's screen: %s\n", SDL_GetError());
+  }
   SDL_Quit();
-  return 0;
+  return ran ? 0 : 1;
 }

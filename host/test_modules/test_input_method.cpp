@@ -1,5 +1,6 @@
 // The smallest input method the input panel can load: a COM server whose one class draws two
-// buttons in its window, "hi" (sends the string "hi") and "back" (sends a Backspace key). At its
+// buttons in its window, "hi" (sends the string "hi") and "back" (sends a Backspace key); its
+// options only log that they were asked for (in the setup log). At its
 // first paint it asks the panel for 20 pixels more than GetInfo gave, as the real keyboard asks
 // for its toolbar, so tests see the panel follow SetImInfo.
 
@@ -96,7 +97,10 @@ class TestInputMethod final : public ComObject<IInputMethod, IID_IInputMethod> {
   }
   HRESULT GetImData(DWORD, void*) override { return E_NOTIMPL; }
   HRESULT SetImData(DWORD, void*) override { return E_NOTIMPL; }
-  HRESULT UserOptionsDlg(HWND) override { return S_OK; }
+  HRESULT UserOptionsDlg(HWND) override {
+    AppendToSetupLog(u"UserOptionsDlg");
+    return S_OK;
+  }
 
  private:
   static LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
