@@ -1,0 +1,40 @@
+#pragma once
+// The bytes of "user_dic.txt". The current format is UTF-16LE after the byte-order mark U+FEFF,
+// one "word level" line each, ending in U+000A. The old format is 8-bit text without a mark,
+// "word level" lines ending in a line feed. Parsing goes line by line: a line that cannot be a
+// word entry is skipped and the lines after it still count.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class UserListFormat { kWide, kOldNarrow };
+
+struct UserListEntry {
+  std::u16string word;  // the old format's bytes widened one to a unit
+  int level = 0;        // 0..7
+
+  bool operator==(const UserListEntry&) const = default;
+};
+
+struct UserListContents {
+  UserListFormat format = UserListFormat::kWide;
+  std::vector<UserListEntry> entries;  // in file order
+  int skippedLines = 0;                // lines that held something other than a word and a level
+};
+
+// The level a line without a readable number gets, by format.
+inline constexpr int kDefaultWideLevel = 2;
+inline constexpr int kDefaultOldLevel = 4;
+
+UserListContents ParseUserList(std::span<const std::uint8_t> bytes);
+
+// The byte-order mark alone: the contents of a new list.
+std::vector<std::uint8_t> EmptyUserList();
+// One line of the current format, without the mark.
+std::vector<std::uint8_t> UserListLine(std::u16string_view word, int level);
+// A whole list in the current format.
+std::vector<std::uint8_t> SerializeUserList(std::span<const UserListEntry> entries);

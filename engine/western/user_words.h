@@ -1,0 +1,27 @@
+#pragma once
+// Between the lines of "user_dic.txt" (display characters) and the user word tree (dictionary
+// coding). Reading encodes each word with the surface's coding and writing decodes it, so every
+// line of the file is in one coding whichever way it was written.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/api/surface_provider.h"
+#include "engine/western/image_view.h"
+#include "engine/western/user_trie.h"
+#include "engine/western/user_word_list.h"
+
+// Adds the list's words to the tree. A word of the image is left out; a later line for the same
+// word replaces an earlier one. Current-format words are encoded and lower-cased for their key;
+// old-format words are taken as they stand. Returns how many lines were left out as unusable:
+// lines that were no entry, and words the dictionary cannot hold.
+int AddUserListWords(const UserListContents& list, const ImageView& image, SurfaceProvider& provider,
+                     UserTrie& trie);
+
+// The tree's words in tree order as list entries, in display characters.
+std::vector<UserListEntry> UserListEntriesOf(const UserTrie& trie, SurfaceProvider& provider);
+
+// A dictionary-coded word in display characters.
+std::u16string DisplayText(std::string_view dictionaryWord, SurfaceProvider& provider);

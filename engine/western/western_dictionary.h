@@ -1,0 +1,58 @@
+#pragma once
+// The two dictionaries of a Western surface folder: the mapped image "<folder>.img" and the
+// user's own words from "user_dic.txt". Lookups take 8-bit dictionary text; every change to the
+// image is flushed and every change to the user words is written to the file at once.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/api/surface_provider.h"
+#include "engine/western/image_nodes.h"
+#include "engine/western/mapped_image.h"
+#include "engine/western/user_trie.h"
+
+// "<folder>\<last name of folder>.img" and "<folder>\user_dic.txt".
+std::u16string ImagePathOf(std::u16string_view folder);
+std::u16string UserListPathOf(std::u16string_view folder);
+
+enum class SetLevelResult { kUserWord = 0, kImageWord = 1, kNeither = 2 };
+
+class WesternDictionary {
+ public:
+  // Maps the image and reads the user word list, converting an old 8-bit list to the current
+  // format. The list is read even when the image cannot be opened, so its words are never
+  // rewritten from an empty tree.
+  void LoadDictionaries(std::u16string_view imagePath, std::u16string_view listPath,
+                        SurfaceProvider& provider);
+
+  const ImageView& Image() const { return image_.View(); }
+  UserTrie& UserWords() { return userWords_; }
+  const UserTrie& UserWords() const { return userWords_; }
+  // False when the list exists but could not be read; it is then never rewritten.
+  bool UserListLoaded() const { return userListLoaded_; }
+
+  std::optional<WordNode> FindNode(std::string_view word, std::string* path = nullptr,
+                                   int* depth = nullptr) const;
+  bool ContainsImageWord(std::string_view word, int* depth) const;
+  bool ContainsWord(std::string_view word) const;
+  std::string_view GetVariant(std::string_view word, std::uint8_t mode) const;
+
+  // Level 0 becomes 1 and 1 becomes 3 in the image (not yet flushed); true when it changed.
+  bool PromoteLevel(std::string_view word);
+  // The user word's level in the tree, else the image word's level (not yet flushed); clamped to 0..7.
+  SetLevelResult SetLevel(std::string_view word, int level);
+  bool FlushImage() const { return image_.Flush(); }
+
+  // Replaces the list with the tree's words; refused when the list was never loaded.
+  bool RewriteUserList(SurfaceProvider& provider) const;
+  // Adds one line for a dictionary-coded word at the end of the list.
+  bool AppendUserWord(std::string_view word, int level, SurfaceProvider& provider) const;
+
+ private:
+  MappedImage image_;
+  UserTrie userWords_;
+  std::u16string listPath_;
+  bool userListLoaded_ = false;
+};

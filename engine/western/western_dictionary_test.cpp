@@ -1,0 +1,210 @@
+#include "engine/western/western_dictionary.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/western/test_coding_provider.h"
+#include "platform/services/recording_host_services.h"
+#include "platform/testing/device_root_test.h"
+#include "platform/testing/file_size_limit.h"
+#include "tools/dictbuild/image_builder.h"
+#include "tools/dictbuild/source_text.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr char16_t kFolder[] = u"\\Surfaces\\english";
+constexpr char kImage[] = "Surfaces/english/english.img";
+constexpr char kList[] = "Surfaces/english/user_dic.txt";
+
+std::string Wide(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t unit : text) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  return bytes;
+}
+
+class WesternDictionaryTest : public DeviceRootTest {
+ protected:
+  void SetUp() override {
+    DeviceRootTest::SetUp();
+    std::filesystem::create_directories(Host("Surfaces/english"));
+  }
+
+  void WriteImage(std::string_view source) {
+    const std::vector<std::uint8_t> bytes = BuildImage(ReadSourceText(source, "test"));
+    WriteHostFile(kImage, std::string(bytes.begin(), bytes.end()));
+  }
+
+  std::unique_ptr<WesternDictionary> Open() {
+    auto dictionary = std::make_unique<WesternDictionary>();
+    dictionary->LoadDictionaries(ImagePathOf(kFolder), UserListPathOf(kFolder), provider_);
+    return dictionary;
+  }
+
+  static std::vector<std::string> UserWords(const WesternDictionary& dictionary) {
+    std::vector<std::string> words;
+    dictionary.UserWords().ForEachWord([&](const UserTrie::Node& node) {
+      words.push_back(node.key + "/" + node.display + " " + std::to_string(node.level));
+    });
+    return words;
+  }
+
+  RecordingHostServices host_;
+  TestCodingProvider provider_;
+};
+
+TEST(DictionaryPaths, NameTheImageAfterTheFolder) {
+  EXPECT_EQ(ImagePathOf(u"\\Program Files\\Skarlund\\Surfaces\\english"),
+            u"\\Program Files\\Skarlund\\Surfaces\\english\\english.img");
+  EXPECT_EQ(ImagePathOf(u"german"), u"german\\german.img");
+  EXPECT_EQ(UserListPathOf(u"\\S\\english"), u"\\S\\english\\user_dic.txt");
+}
+
+TEST_F(WesternDictionaryTest, AMissingImageIsReportedAndTheUserListStillLoads) {
+  WriteHostFile(kList, Wide(u"Foo 4\nbar 5\n"));
+  const auto dictionary = Open();
+  ASSERT_EQ(host_.MessageBoxes().size(), 1u);
+  EXPECT_EQ(host_.MessageBoxes()[0].text,
+            u"Failed to open dictionary file!\n\\Surfaces\\english\\english.img");
+  EXPECT_EQ(host_.MessageBoxes()[0].caption, u"2");
+  EXPECT_FALSE(dictionary->FindNode("foo"));
+  EXPECT_THAT(UserWords(*dictionary), ElementsAre("bar/bar 5", "foo/Foo 4"));
+  ASSERT_TRUE(dictionary->RewriteUserList(provider_));
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"bar 5\nFoo 4\n"));
+}
+
+TEST_F(WesternDictionaryTest, AnEmptyImageFileHoldsNoWordsAndShowsNothing) {
+  WriteHostFile(kImage, "");
+  const auto dictionary = Open();
+  EXPECT_THAT(host_.MessageBoxes(), IsEmpty());
+  ASSERT_EQ(host_.DebugOutput().size(), 1u);
+  EXPECT_TRUE(host_.DebugOutput()[0].starts_with(u"dictionary image not mapped"));
+  EXPECT_TRUE(dictionary->Image().Empty());
+  EXPECT_FALSE(dictionary->ContainsWord("a"));
+}
+
+TEST_F(WesternDictionaryTest, LearnedLevelsAreWrittenIntoTheImageFile) {
+  WriteImage("rare\t0\nword\t4\n");
+  {
+    const auto dictionary = Open();
+    EXPECT_TRUE(dictionary->PromoteLevel("rare"));
+    EXPECT_EQ(dictionary->SetLevel("word", 6), SetLevelResult::kImageWord);
+    EXPECT_EQ(dictionary->SetLevel("absent", 6), SetLevelResult::kNeither);
+    EXPECT_TRUE(dictionary->FlushImage());
+  }
+  const auto reopened = Open();
+  EXPECT_EQ(reopened->FindNode("rare")->Level(), 1);
+  EXPECT_EQ(reopened->FindNode("word")->Level(), 6);
+}
+
+TEST_F(WesternDictionaryTest, SetLevelOfAWordInBothChangesOnlyTheUserWord) {
+  WriteImage("word\t4\n");
+  const auto dictionary = Open();
+  dictionary->UserWords().Insert("word", "Word", 4);
+  EXPECT_EQ(dictionary->SetLevel("word", 9), SetLevelResult::kUserWord);
+  EXPECT_EQ(dictionary->UserWords().Find("word")->level, 7);
+  EXPECT_EQ(dictionary->FindNode("word")->Level(), 4);
+}
+
+TEST_F(WesternDictionaryTest, AMissingListIsCreatedWithTheMarkOnly) {
+  WriteImage("word\t4\n");
+  const auto dictionary = Open();
+  EXPECT_TRUE(dictionary->UserListLoaded());
+  EXPECT_EQ(ReadHostFile(kList), "\xFF\xFE");
+}
+
+TEST_F(WesternDictionaryTest, AListThatCannotBeReadIsNeitherRecreatedNorRewritten) {
+  WriteImage("word\t4\n");
+  std::filesystem::create_directories(Host(kList));  // exists, but no file can be read from it
+  const auto dictionary = Open();
+  EXPECT_FALSE(dictionary->UserListLoaded());
+  dictionary->UserWords().Insert("new", "new", 4);
+  EXPECT_FALSE(dictionary->RewriteUserList(provider_));
+  EXPECT_TRUE(std::filesystem::is_directory(Host(kList)));
+}
+
+TEST_F(WesternDictionaryTest, AnOldListIsConvertedInPlace) {
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, "cat 5\ndog\n");
+  const auto dictionary = Open();
+  EXPECT_THAT(UserWords(*dictionary), ElementsAre("cat/cat 5", "dog/dog 4"));
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"cat 5\ndog 4\n"));
+}
+
+TEST_F(WesternDictionaryTest, AFailedConversionKeepsTheOldListWhole) {
+  WriteImage("word\t4\n");
+  std::string old;
+  for (int i = 0; i < 300; ++i)
+    old += "word" + std::string(1, char('a' + i % 26)) + std::string(1, char('a' + i / 26)) + " 4\n";
+  WriteHostFile(kList, old);
+  std::optional<FileSizeLimit> limit(std::in_place, 4096);  // the old list fits, its wide conversion does not
+  const auto dictionary = Open();
+  const bool rewritten = dictionary->RewriteUserList(provider_);
+  limit.reset();
+
+  EXPECT_FALSE(rewritten);
+  EXPECT_EQ(ReadHostFile(kList), old);
+  EXPECT_EQ(UserWords(*dictionary).size(), 300u);
+  EXPECT_TRUE(dictionary->RewriteUserList(provider_));
+  EXPECT_EQ(UserWords(*Open()), UserWords(*dictionary));
+}
+
+TEST_F(WesternDictionaryTest, LoadingSkipsBadLinesImageWordsAndUncodableWords) {
+  WriteImage("hello\t4\n");
+  WriteHostFile(kList, Wide(u"one 1\nNew York 4\nHello 6\n\u20ACuro 4\nlast"));
+  const auto dictionary = Open();
+  EXPECT_THAT(UserWords(*dictionary), ElementsAre("last/last 2", "one/one 1"));
+  EXPECT_THAT(host_.DebugOutput(), ElementsAre(u"\\Surfaces\\english\\user_dic.txt: 2 lines left out"));
+}
+
+TEST_F(WesternDictionaryTest, ALaterLineForTheSameWordWins) {
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, Wide(u"Foo 4\n"));
+  {
+    const auto dictionary = Open();
+    ASSERT_TRUE(dictionary->AppendUserWord("Foo", 6, provider_));
+  }
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"Foo 4\nFoo 6\n"));
+  EXPECT_THAT(UserWords(*Open()), ElementsAre("foo/Foo 6"));
+}
+
+TEST_F(WesternDictionaryTest, AChangedUserLevelSurvivesAReopen) {
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, Wide(u"Foo 4\nbar 3\n"));
+  {
+    const auto dictionary = Open();
+    ASSERT_EQ(dictionary->SetLevel("foo", 6), SetLevelResult::kUserWord);
+    ASSERT_TRUE(dictionary->UserWords().Remove("bar"));
+    ASSERT_TRUE(dictionary->RewriteUserList(provider_));
+  }
+  EXPECT_THAT(UserWords(*Open()), ElementsAre("foo/Foo 6"));
+}
+
+TEST_F(WesternDictionaryTest, RewritesDecodeSoTheFileKeepsOneCoding) {
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, Wide(u"caf\u00E9 5\n\u00C9t\u00E9 3\n"));
+  const auto dictionary = Open();
+  EXPECT_THAT(UserWords(*dictionary), ElementsAre("\x82t\x82/\x90t\x82 3", "caf\x82/caf\x82 5"));
+  ASSERT_TRUE(dictionary->AppendUserWord("\x82t\x82", 4, provider_));
+  ASSERT_TRUE(dictionary->RewriteUserList(provider_));
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"\u00C9t\u00E9 3\ncaf\u00E9 5\n"));
+  EXPECT_EQ(UserWords(*Open()), UserWords(*dictionary));
+}
+
+TEST_F(WesternDictionaryTest, AppendingCreatesAMissingListWithItsMark) {
+  const auto dictionary = Open();
+  std::filesystem::remove(Host(kList));
+  ASSERT_TRUE(dictionary->AppendUserWord("cat", 4, provider_));
+  ASSERT_TRUE(dictionary->AppendUserWord("dog", 5, provider_));
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"cat 4\ndog 5\n"));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "tools/dictbuild/language_dictionary.h"
+
+#include "tools/dictbuild/next_word_links.h"
+#include "tools/dictbuild/variant_rules.h"
+#include "tools/dictbuild/vocabulary.h"
+#include "tools/dictbuild/word_text.h"
+
+LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
+  LanguageDictionary dictionary;
+  Vocabulary vocabulary({.oneLetterWords = inputs.oneLetterWords});
+  const std::vector<std::string> ranked = ReadWordLines(inputs.ranked, TextEncoding::kUtf8);
+  dictionary.rankedRead = ranked.size();
+  if (vocabulary.AddRanked(ranked) == 0) throw InputError(inputs.ranked.string() + ": holds no usable word");
+  if (inputs.spelling) {
+    dictionary.spellingsRead =
+        vocabulary.AddSpellings(ReadWordLines(*inputs.spelling, inputs.spellingEncoding));
+  }
+  // Ranked words without a count get one from their rank, so counts are taken even when none are given.
+  dictionary.countsRead = vocabulary.AddCounts(inputs.counts ? ReadWordCounts(*inputs.counts)
+                                                             : std::vector<std::pair<std::string, double>>{});
+
+  std::vector<VariantRule> rules;
+  if (inputs.variantRules) {
+    rules = ReadVariantRules(ReadInputFile(*inputs.variantRules), inputs.variantRules->string());
+  }
+  NextWordLinks links({});
+  if (inputs.corpus) {
+    links.AddCorpus(ReadInputFile(*inputs.corpus), [&](std::string_view word) -> std::optional<std::string> {
+      std::optional<std::string> key = KeyFormOf(word);
+      if (!key || !vocabulary.Contains(*key)) return std::nullopt;
+      return key;
+    });
+    dictionary.corpusWordsRead = links.WordsRead();
+  }
+
+  const auto timesWritten = [&](const std::string& spelling) { return links.TimesWritten(spelling); };
+  std::map<std::string, std::vector<std::string>> forms;
+  for (const auto& [key, entry] : vocabulary.Words()) forms[key] = vocabulary.FormsOf(key, timesWritten);
+  const auto isWord = [&](const std::string& key) { return vocabulary.Contains(key); };
+  const auto displayOf = [&](const std::string& key) {
+    const std::vector<std::string>& shown = forms.at(key);
+    return shown.empty() ? key : shown.front();
+  };
+  const std::map<std::string, int> levels = vocabulary.Levels();
+  for (const auto& [key, entry] : vocabulary.Words()) {
+    SourceWord word;
+    word.key = key;
+    word.level = levels.at(key);
+    word.forms = forms.at(key);
+    word.variants = VariantsOf(key, rules, isWord, displayOf);
+    word.continuations = links.ContinuationsOf(key, displayOf);
+    dictionary.wordsWithForms += !word.forms.empty();
+    dictionary.wordsWithVariants += !word.variants.empty();
+    dictionary.nextWordLinks += word.continuations.size();
+    dictionary.words.push_back(std::move(word));
+  }
+  return dictionary;
+}

@@ -1,0 +1,157 @@
+// dictbuild: makes, checks and shows Western dictionary images.
+//
+//   dictbuild prepare --ranked FILE [--counts FILE] [--spelling FILE [--spelling-latin1]]
+//                     [--variants FILE] [--corpus FILE] [--one-letter a,I] --out SOURCE
+//       a language's word lists -> a readable dictionary source (FORMAT.md)
+//   dictbuild build SOURCE IMAGE    the source -> "<folder>.img", verified by re-reading it
+//   dictbuild verify SOURCE IMAGE   re-reads an image against its source
+//   dictbuild dump IMAGE            an image -> source text on standard output
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/dictbuild/image_builder.h"
+#include "tools/dictbuild/image_verifier.h"
+#include "tools/dictbuild/input_files.h"
+#include "tools/dictbuild/language_dictionary.h"
+#include "tools/dictbuild/source_text.h"
+
+namespace {
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+constexpr char kUsage[] =
+    "usage: dictbuild prepare --ranked FILE [--counts FILE] [--spelling FILE [--spelling-latin1]]\n"
+    "                         [--variants FILE] [--corpus FILE] [--one-letter a,I] --out SOURCE\n"
+    "       dictbuild build SOURCE IMAGE\n"
+    "       dictbuild verify SOURCE IMAGE\n"
+    "       dictbuild dump IMAGE\n";
+
+std::set<std::string> SplitCommas(std::string_view list) {
+  std::set<std::string> items;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    if (comma > start) items.emplace(list.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return items;
+}
+
+std::string Kilobytes(std::size_t bytes) { return std::to_string((bytes + 512) / 1024) + " KB"; }
+
+int Prepare(std::span<char*> args) {
+  LanguageInputs inputs;
+  std::optional<std::filesystem::path> out;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view option = args[i];
+    if (option == "--spelling-latin1") {
+      inputs.spellingEncoding = TextEncoding::kLatin1;
+      continue;
+    }
+    if (i + 1 >= args.size()) throw UsageError(std::string(option) + " needs a value");
+    const std::string value = args[++i];
+    if (option == "--ranked")
+      inputs.ranked = value;
+    else if (option == "--counts")
+      inputs.counts = value;
+    else if (option == "--spelling")
+      inputs.spelling = value;
+    else if (option == "--variants")
+      inputs.variantRules = value;
+    else if (option == "--corpus")
+      inputs.corpus = value;
+    else if (option == "--one-letter")
+      inputs.oneLetterWords = SplitCommas(value);
+    else if (option == "--out")
+      out = value;
+    else
+      throw UsageError("unknown option " + std::string(option));
+  }
+  if (inputs.ranked.empty() || !out) throw UsageError("prepare needs --ranked and --out");
+  const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
+  WriteOutputFile(*out, WriteSourceText(dictionary.words));
+  std::cout << "dictbuild: read " << dictionary.rankedRead << " ranked words, " << dictionary.countsRead
+            << " counts, " << dictionary.spellingsRead << " spellings, " << dictionary.corpusWordsRead
+            << " corpus words; wrote " << dictionary.words.size() << " words (" << dictionary.wordsWithForms
+            << " with forms, " << dictionary.wordsWithVariants << " with variants) and "
+            << dictionary.nextWordLinks << " next-word links to " << out->string() << "\n";
+  return 0;
+}
+
+std::vector<SourceWord> ReadSource(const std::filesystem::path& path) {
+  return ReadSourceText(ReadInputFile(path), path.string());
+}
+
+int Report(const std::vector<std::string>& problems, const std::filesystem::path& image) {
+  for (const std::string& problem : problems) std::cerr << image.string() << ": " << problem << "\n";
+  return problems.empty() ? 0 : 1;
+}
+
+int Verify(const std::vector<SourceWord>& words, std::vector<std::uint8_t> bytes,
+           const std::filesystem::path& image) {
+  return Report(VerifyImage(ImageView(bytes.data(), bytes.size()), words), image);
+}
+
+int Build(std::span<char*> args) {
+  if (args.size() != 2) throw UsageError("build needs SOURCE and IMAGE");
+  const std::vector<SourceWord> words = ReadSource(args[0]);
+  const std::vector<std::uint8_t> bytes = BuildImage(words);
+  if (Verify(words, bytes, args[1]) != 0) return 1;
+  WriteOutputFile(args[1], std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  std::size_t links = 0;
+  for (const SourceWord& word : words) links += word.continuations.size();
+  std::cout << "dictbuild: " << args[1] << ": " << words.size() << " words, " << links << " next-word links, "
+            << Kilobytes(bytes.size()) << ", verified\n";
+  return 0;
+}
+
+std::vector<std::uint8_t> ReadImage(const std::filesystem::path& path) {
+  const std::string bytes = ReadInputFile(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+int VerifyCommand(std::span<char*> args) {
+  if (args.size() != 2) throw UsageError("verify needs SOURCE and IMAGE");
+  const int result = Verify(ReadSource(args[0]), ReadImage(args[1]), args[1]);
+  if (result == 0) std::cout << "dictbuild: " << args[1] << " holds exactly " << args[0] << "\n";
+  return result;
+}
+
+int Dump(std::span<char*> args) {
+  if (args.size() != 1) throw UsageError("dump needs IMAGE");
+  std::vector<std::uint8_t> bytes = ReadImage(args[0]);
+  const ImageView image(bytes.data(), bytes.size());
+  std::cout << WriteSourceText(ReadImageWords(image));
+  return Report(CheckImageStructure(image), args[0]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::span<char*> args(argv, static_cast<std::size_t>(argc));
+  try {
+    if (args.size() < 2) throw UsageError("no command");
+    const std::string_view command = args[1];
+    const std::span<char*> rest = args.subspan(2);
+    if (command == "prepare") return Prepare(rest);
+    if (command == "build") return Build(rest);
+    if (command == "verify") return VerifyCommand(rest);
+    if (command == "dump") return Dump(rest);
+    throw UsageError("unknown command " + std::string(command));
+  } catch (const UsageError& error) {
+    std::cerr << "dictbuild: " << error.what() << "\n" << kUsage;
+    return 2;
+  } catch (const std::exception& error) {
+    std::cerr << "dictbuild: " << error.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,106 @@
+#include "tools/dictbuild/next_word_links.h"
+
+#include <algorithm>
+
+#include "platform/text/utf16.h"
+#include "tools/dictbuild/word_text.h"
+
+namespace {
+
+struct CountStep {
+  int atLeast;
+  int priority;
+};
+constexpr CountStep kPriorityOfCount[] = {{20, 6}, {8, 5}, {3, 4}};
+constexpr int kLowestLinkPriority = 3;
+
+// Keys of the most frequent links first; equal counts in key order, so builds repeat exactly.
+template <typename Key>
+std::vector<std::pair<Key, int>> Strongest(const std::map<Key, int>& counts, int minimum, std::size_t limit) {
+  std::vector<std::pair<Key, int>> strongest;
+  for (const auto& [key, count] : counts) {
+    if (count >= minimum) strongest.emplace_back(key, count);
+  }
+  std::stable_sort(strongest.begin(), strongest.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  if (strongest.size() > limit) strongest.resize(limit);
+  return strongest;
+}
+
+// One-letter predictions are never offered, so they are not stored.
+bool Predictable(const std::string& display) { return display.size() > 1; }
+
+}  // namespace
+
+int PriorityOfCount(int count) {
+  for (const CountStep& step : kPriorityOfCount) {
+    if (count >= step.atLeast) return step.priority;
+  }
+  return kLowestLinkPriority;
+}
+
+void NextWordLinks::AddCorpus(std::string_view utf8, const KeyOf& keyOf) {
+  std::vector<std::string> phrase;
+  std::string word;
+  const auto endWord = [&](bool endsPhrase) {
+    while (!word.empty() && IsApostrophe(word.back())) word.pop_back();
+    const std::size_t start = word.find_first_not_of('\'');
+    if (start != std::string::npos) {
+      ++wordsRead_;
+      ++spellings_[LowerText(std::string_view(word).substr(start))];
+      if (const std::optional<std::string> key = keyOf(word.substr(start))) {
+        phrase.push_back(*key);
+      } else {
+        endsPhrase = true;
+      }
+    }
+    word.clear();
+    if (endsPhrase) {
+      AddPhrase(phrase);
+      phrase.clear();
+    }
+  };
+  for (const char16_t unit : Utf8ToUtf16(utf8)) {
+    const char c = unit == u'\u2019' ? '\'' : unit > 0xFF ? '\n' : static_cast<char>(unit);
+    if (IsLetter(c) || IsApostrophe(c)) {
+      word.push_back(c);
+    } else {
+      endWord(c != ' ' && c != '\t');
+    }
+  }
+  endWord(true);
+}
+
+int NextWordLinks::TimesWritten(const std::string& lowerSpelling) const {
+  const auto found = spellings_.find(lowerSpelling);
+  return found == spellings_.end() ? 0 : found->second;
+}
+
+void NextWordLinks::AddPhrase(const std::vector<std::string>& keys) {
+  for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+    ++pairs_[keys[i]][keys[i + 1]];
+    if (i + 2 < keys.size()) ++triples_[keys[i]][{keys[i + 1], keys[i + 2]}];
+  }
+}
+
+std::vector<TaggedString> NextWordLinks::ContinuationsOf(
+    const std::string& key, const std::function<std::string(const std::string&)>& displayOf) const {
+  std::vector<TaggedString> links;
+  if (const auto triples = triples_.find(key); triples != triples_.end()) {
+    for (const auto& [words, count] :
+         Strongest(triples->second, options_.minimumCount, options_.triplesPerWord)) {
+      const std::string next = displayOf(words.second);
+      if (!Predictable(next)) continue;
+      links.push_back(
+          {static_cast<std::uint8_t>(PriorityOfCount(count)), displayOf(words.first) + " " + next});
+    }
+  }
+  if (const auto pairs = pairs_.find(key); pairs != pairs_.end()) {
+    for (const auto& [next, count] : Strongest(pairs->second, options_.minimumCount, options_.pairsPerWord)) {
+      const std::string display = displayOf(next);
+      if (!Predictable(display)) continue;
+      links.push_back({static_cast<std::uint8_t>(PriorityOfCount(count)), display});
+    }
+  }
+  return links;
+}

@@ -1,0 +1,15 @@
+# Dumps an image and builds the dump again: the new image must equal the old one byte for byte.
+#   cmake -DDICTBUILD=path -DIMAGE=path -DWORK=folder -P rebuild_check.cmake
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(COMMAND "${DICTBUILD}" dump "${IMAGE}" OUTPUT_FILE "${WORK}/dump.dict.txt" RESULT_VARIABLE dumped)
+if(NOT dumped EQUAL 0)
+  message(FATAL_ERROR "dictbuild dump ${IMAGE} failed (${dumped})")
+endif()
+execute_process(COMMAND "${DICTBUILD}" build "${WORK}/dump.dict.txt" "${WORK}/rebuilt.img" RESULT_VARIABLE built)
+if(NOT built EQUAL 0)
+  message(FATAL_ERROR "dictbuild build of the dump failed (${built})")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${IMAGE}" "${WORK}/rebuilt.img" RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  message(FATAL_ERROR "the image rebuilt from its dump differs from ${IMAGE}")
+endif()

@@ -1,0 +1,139 @@
+#include "tools/dictbuild/vocabulary.h"
+
+#include <algorithm>
+
+#include "tools/dictbuild/word_text.h"
+
+int LevelOfPlace(std::size_t place, bool counted) {
+  if (!counted) return kUncountedLevel;
+  for (const LevelStep& step : kLevelSteps) {
+    if (place < step.below) return step.level;
+  }
+  return kCountedLevel;
+}
+
+Vocabulary::Vocabulary(Options options) : options_(std::move(options)) {
+  for (const std::string& display : options_.oneLetterWords) {
+    const std::optional<std::string> key = KeyFormOf(display);
+    if (!key) continue;
+    VocabularyWord& word = words_[*key];
+    word.spellings = {display};
+    word.spellingFixed = true;
+  }
+}
+
+std::optional<std::string> Vocabulary::Admit(std::string_view display) const {
+  const std::optional<std::string> text = DictionaryTextOfUtf8(display);
+  if (!text) return std::nullopt;
+  std::optional<std::string> key = KeyFormOf(*text);
+  if (!key) return std::nullopt;
+  if (key->size() == 1) {
+    const bool listed = std::any_of(options_.oneLetterWords.begin(), options_.oneLetterWords.end(),
+                                    [&](const std::string& word) { return LowerText(word) == *key; });
+    if (!listed) return std::nullopt;
+  }
+  return key;
+}
+
+std::size_t Vocabulary::AddRanked(const std::vector<std::string>& words) {
+  std::size_t taken = 0;
+  for (std::size_t rank = 0; rank < words.size(); ++rank) {
+    const std::optional<std::string> key = Admit(words[rank]);
+    if (!key) continue;
+    VocabularyWord& word = words_[*key];
+    word.rank = std::min(word.rank, rank);
+    rankedSpellings_[*key].insert(*DictionaryTextOfUtf8(words[rank]));
+    ++taken;
+  }
+  return taken;
+}
+
+std::size_t Vocabulary::AddSpellings(const std::vector<std::string>& words) {
+  std::size_t taken = 0;
+  for (const std::string& line : words) {
+    const std::optional<std::string> key = Admit(line);
+    if (!key) continue;
+    const std::string display = *DictionaryTextOfUtf8(line);
+    if (display.size() > 2 && display.ends_with("'s")) {
+      const auto stem = words_.find(*KeyFormOf(display.substr(0, display.size() - 2)));
+      if (stem == words_.end() || stem->second.rank == kUnranked ||
+          stem->second.rank >= options_.cliticStemRank) {
+        continue;
+      }
+    }
+    VocabularyWord& word = words_[*key];
+    if (!word.spellingFixed) word.spellings.insert(display);
+    ++taken;
+  }
+  return taken;
+}
+
+std::size_t Vocabulary::AddCounts(const std::vector<std::pair<std::string, double>>& counts) {
+  std::size_t taken = 0;
+  for (const auto& [display, count] : counts) {
+    const std::optional<std::string> key = Admit(display);
+    if (!key) continue;
+    const auto word = words_.find(*key);
+    if (word == words_.end()) continue;
+    word->second.score += count;
+    ++taken;
+  }
+  // A rank r stands for a count C / (r + 1), C fitted to the words both lists know.
+  std::vector<double> fits;
+  for (const auto& [key, word] : words_) {
+    if (word.rank != kUnranked && word.score > 0)
+      fits.push_back(word.score * static_cast<double>(word.rank + 1));
+  }
+  double scale = 1e6;
+  if (!fits.empty()) {
+    std::nth_element(fits.begin(), fits.begin() + fits.size() / 2, fits.end());
+    scale = fits[fits.size() / 2];
+  }
+  for (auto& [key, word] : words_) {
+    if (word.rank != kUnranked) word.score = std::max(word.score, scale / static_cast<double>(word.rank + 1));
+  }
+  return taken;
+}
+
+std::vector<std::string> Vocabulary::FormsOf(
+    const std::string& key, const std::function<int(const std::string& lowerSpelling)>& timesWritten) const {
+  const auto found = words_.find(key);
+  if (found == words_.end()) return {};
+  // Without a spelling list's word for the key, the ranked list's spelling stands.
+  std::set<std::string> spellings = found->second.spellings;
+  if (spellings.empty()) {
+    if (const auto ranked = rankedSpellings_.find(key); ranked != rankedSpellings_.end())
+      spellings = ranked->second;
+  }
+  // A capitalised spelling of a word that is also written small is a name ("May", "Bill"): the
+  // small word is what the keys mean.
+  std::vector<std::string> forms;
+  for (const std::string& spelling : spellings) {
+    if (!found->second.spellingFixed && IsCapitalised(spelling) && spellings.contains(LowerText(spelling)))
+      continue;
+    forms.push_back(spelling);
+  }
+  std::stable_sort(forms.begin(), forms.end(), [&](const std::string& a, const std::string& b) {
+    const int writtenA = timesWritten(LowerText(a));
+    const int writtenB = timesWritten(LowerText(b));
+    if (writtenA != writtenB) return writtenA > writtenB;
+    return (a == key) > (b == key);
+  });
+  if (forms.empty() || (forms.size() == 1 && forms[0] == key)) return {};
+  if (forms.size() > 15) forms.resize(15);
+  return forms;
+}
+
+std::map<std::string, int> Vocabulary::Levels() const {
+  std::vector<std::pair<const std::string*, const VocabularyWord*>> order;
+  for (const auto& [key, word] : words_) order.emplace_back(&key, &word);
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+    if (a.second->score != b.second->score) return a.second->score > b.second->score;
+    return a.second->rank < b.second->rank;
+  });
+  std::map<std::string, int> levels;
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    levels[*order[place].first] = LevelOfPlace(place, order[place].second->score > 0);
+  }
+  return levels;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The words of one language gathered from its lists: each key form with the spellings it stands
+// for and a frequency score, and the builder's written policy from frequency to level.
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+inline constexpr std::size_t kUnranked = static_cast<std::size_t>(-1);
+
+struct VocabularyWord {
+  double score = 0;                 // an estimated count; 0 when no list counts the word
+  std::size_t rank = kUnranked;     // position in the ranked list
+  std::set<std::string> spellings;  // as the spelling list writes them (dictionary text)
+  bool spellingFixed = false;       // a one-letter word: its given spelling replaces the lists'
+};
+
+// Level by the word's place among all words ordered by score: frequent words come first, and
+// words no list counts get level 0, so the keys find them only when nothing better fits. Levels
+// 1 and 2 are left to learning and to the user's marks.
+struct LevelStep {
+  std::size_t below;  // places 0..below-1 (of those not taken by an earlier step)
+  int level;
+};
+inline constexpr LevelStep kLevelSteps[] = {{200, 7}, {1000, 6}, {3000, 5}, {12000, 4}};
+inline constexpr int kCountedLevel = 3;  // counted, but beyond the steps
+inline constexpr int kUncountedLevel = 0;
+int LevelOfPlace(std::size_t place, bool counted);
+
+class Vocabulary {
+ public:
+  struct Options {
+    std::set<std::string> oneLetterWords;  // the only words of one letter, as displayed ("a", "I")
+    // A spelling "X's" is a contraction worth keeping ("it's", "that's") only when X is among this
+    // many most frequent words; elsewhere it is a possessive, which typing finds anyway.
+    std::size_t cliticStemRank = 150;
+  };
+
+  explicit Vocabulary(Options options);
+
+  // The most frequent word first. Returns the words taken.
+  std::size_t AddRanked(const std::vector<std::string>& words);
+  // Spellings of the language; a spelling list brings words beyond the ranked ones.
+  std::size_t AddSpellings(const std::vector<std::string>& words);
+  // Counts of known words; the ranked words without one get a count from their rank.
+  std::size_t AddCounts(const std::vector<std::pair<std::string, double>>& counts);
+
+  bool Contains(std::string_view key) const { return words_.contains(std::string(key)); }
+  const std::map<std::string, VocabularyWord>& Words() const { return words_; }
+
+  // The spellings offered in the key's place, the most often written first (the key itself
+  // first among equals); empty when the key itself is the only spelling.
+  std::vector<std::string> FormsOf(
+      const std::string& key, const std::function<int(const std::string& lowerSpelling)>& timesWritten) const;
+  // Every key's level by the policy above.
+  std::map<std::string, int> Levels() const;
+
+ private:
+  // The word's key when the lists' word may become a dictionary word.
+  std::optional<std::string> Admit(std::string_view display) const;
+
+  Options options_;
+  std::map<std::string, VocabularyWord> words_;
+  std::map<std::string, std::set<std::string>> rankedSpellings_;
+};
