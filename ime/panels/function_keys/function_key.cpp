@@ -10,7 +10,9 @@
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/keys/element_codes.h"
 #include "ime/core/keys/static_keys.h"
+#include "ime/core/skin/skin_cache.h"
 #include "ime/core/words/list_item.h"
+#include "ime/panels/function_keys/bar_button.h"
 #include "ime/panels/function_keys/function_key_menus.h"
 #include "ime/panels/function_keys/slot_store.h"
 #include "ime/panels/text_keys/ready_text_key.h"
@@ -34,7 +36,18 @@ FunctionKey::FunctionKey(KeyboardHost* host, int mode, int notCurrent)
   Layout(0, 4 * ConfigStore::Instance()->RowHeight(), 1);
 }
 
-void FunctionKey::Paint(HWND /*window*/, HDC /*dc*/, const RECT* /*clip*/) {}
+void FunctionKey::Paint(HWND /*window*/, HDC dc, const RECT* /*clip*/) {
+  const ConfigStore& config = *ConfigStore::Instance();
+  const SkinCache& skin = *SkinCache::Instance();
+  const int unit = config.Unit();
+  const RECT area{rect_.left, rect_.top, rect_.left + config.NarrowColumnWidth(), rect_.top + config.KeyHeight()};
+  const RECT region{0, 0, 34 * unit, 20 * unit};
+  if (notCurrent_) {
+    DrawBarButton(dc, area, skin.TopButtonNormal(), region, skin.TopElement(), mode_);
+  } else {
+    DrawBarButton(dc, area, skin.TopButtonHighlighted(), region, skin.TopStrip(), mode_);
+  }
+}
 
 void FunctionKey::Layout(int /*x*/, int /*y*/, int redraw) {
   const ConfigStore& config = *ConfigStore::Instance();

@@ -28,7 +28,6 @@ class FunctionKey : public UiElement, public PanelListener {
   void OnPointerUp(HWND, int, int) override {}
   void OnPointerDown(HWND, int, int) override {}
   void OnTimer(HWND, UINT) override {}
-  // Drawn by the skin; nothing yet while the skin cache is missing.
   void Paint(HWND window, HDC dc, const RECT* clip) override;
   void Layout(int x, int y, int redraw) override;
   int KeyCode() override;
