@@ -152,7 +152,8 @@ TEST_F(CandidateBarTest, BackspaceAtLeftMovesTheControlTheKeysAndTheItems) {
   const int unit = config.Unit();
   RECT rect;
   bar_->Backspace()->GetRect(&rect);
-  EXPECT_EQ(rect, (RECT{5 * config.ColumnWidth() - narrow - 4 * unit, 0, 5 * config.ColumnWidth(), config.KeyHeight()}));
+  EXPECT_EQ(rect, (RECT{5 * config.ColumnWidth() - narrow - 4 * unit, 0, 5 * config.ColumnWidth(),
+                        config.KeyHeight()}));
   config.Settings.BackspaceAtLeft = 1;
   bar_->Layout(0, 0, 0);
   Show({}, u"typed");
@@ -177,7 +178,8 @@ TEST_F(CandidateBarTest, HeldBackspaceRepeatsOnItsOwnTimerOnly) {
   Down(point);
   EXPECT_TRUE(bar_->Backspace()->IsPressed());
   // Milliseconds since the press, and the deletions by then; the long-press timer adds none.
-  const std::pair<int, std::size_t> schedule[] = {{499, 0}, {500, 1}, {550, 2}, {600, 3}, {1000, 11}, {2000, 31}};
+  const std::pair<int, std::size_t> schedule[] = {{499, 0}, {500, 1},   {550, 2},
+                                                  {600, 3}, {1000, 11}, {2000, 31}};
   int elapsed = 0;
   for (const auto& [time, count] : schedule) {
     device_.Clock().Advance(time - std::exchange(elapsed, time));
@@ -198,7 +200,8 @@ TEST_F(CandidateBarTest, ASlideStopsTheRepeatAndSendsByItsClass) {
   device_.Clock().Advance(1000);
   Up({point.x, point.y + 30});
   Slide(point, {point.x - 30, point.y});
-  EXPECT_EQ(sent_, (std::vector<std::uint16_t>{keycode::kBackspace, keycode::kEnter, keycode::kLongBackspace}));
+  EXPECT_EQ(sent_,
+            (std::vector<std::uint16_t>{keycode::kBackspace, keycode::kEnter, keycode::kLongBackspace}));
 }
 
 TEST_F(CandidateBarTest, BackspaceSlidesTogglePredictionAndSendEnterOrTheCandidateList) {

@@ -27,7 +27,7 @@ class WordEngine : public FakeLanguageEngine {
   std::map<std::u16string, int> known;
   std::set<std::u16string> userWords;
   std::vector<std::u16string> deleted;
-  // The variant every mode answers, prefixed with the mode's number; empty: no variant.
+  // The variant every mode answers, followed by the mode's number; empty: no variant.
   std::u16string variant;
   std::vector<std::u16string> completions;
   bool hasVariants = false;
@@ -56,7 +56,7 @@ class WordEngine : public FakeLanguageEngine {
  private:
   char16_t* Variant(std::u16string_view mode) {
     if (variant.empty()) return nullptr;
-    const std::u16string text = std::u16string(mode) + variant;
+    const std::u16string text = variant + std::u16string(mode);
     auto* buffer = new char16_t[text.size() + 1]{};
     std::copy(text.begin(), text.end(), buffer);
     return buffer;
@@ -84,7 +84,8 @@ class CandidateBarTest : public ::testing::Test {
     bar_ = std::make_unique<CandidateBar>(&host_);
   }
 
-  static std::vector<Candidate> Words(std::initializer_list<const char16_t*> words, std::uint8_t priority = 5) {
+  static std::vector<Candidate> Words(std::initializer_list<const char16_t*> words,
+                                      std::uint8_t priority = 5) {
     std::vector<Candidate> candidates;
     for (const char16_t* word : words) candidates.emplace_back(word, priority);
     return candidates;
