@@ -84,7 +84,13 @@ TEST_F(CandidateItemTest, ASlideWithoutVariantBeepsAndSendsNothing) {
   EXPECT_EQ(services_.Beeps(), (std::vector<UINT>{MB_ICONEXCLAMATION}));
 }
 
-TEST_F(CandidateItemTest, AVariantKeyOutlivesTheBarRebuildInsideOnKey) {
+TEST_F(CandidateItemTest, ItemsReplacedDuringTheirOwnGestureLiveUntilItEnds) {
+  // A tap commits, and the commit empties the bar while the tapped item is still at work.
+  ShowWord();
+  EXPECT_CALL(host_, InputWord(_, _, _, _, _, _, _)).WillOnce([this] { bar_->ClearCandidates(); });
+  Tap(CentreOfItem(1));
+  EXPECT_EQ(WordChosenFlag(), 1);
+
   engine_storage_.variant = u"variant";
   ShowWord();
   // Committing the variant empties the bar before the controller reads the key again.

@@ -65,7 +65,7 @@ class WordEngine : public FakeLanguageEngine {
 
 class CandidateBarTest : public ::testing::Test {
  protected:
-  CandidateBarTest() {
+  explicit CandidateBarTest(int unit = 1) : device_(unit) {
     HKEY key;
     EXPECT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, kClassKeyPath, 0, nullptr, 0, 0, nullptr, &key, nullptr),
               ERROR_SUCCESS);
@@ -124,7 +124,7 @@ class CandidateBarTest : public ::testing::Test {
     Up(to);
   }
 
-  KeyboardTestDevice device_{1};
+  KeyboardTestDevice device_;
   RecordingHostServices services_;
   ::testing::NiceMock<MockKeyboardHost> host_;
   WordEngine* engine_ = nullptr;
