@@ -117,20 +117,24 @@ class SurfaceTest : public ::testing::Test {
       return name == kStrokeSurfaceName;
     });
     ON_CALL(host_, OnKey(_, _, _)).WillByDefault([this](KeyObject* key, int, int strokeFilter) {
-      sent_.push_back(key);
-      strokeFilters_.push_back(strokeFilter);
+      // Keys made for the one call die with it: only what they say is kept.
+      sent_.push_back({key->KeyCode(), std::u16string(key->Label()), key->IsUpper(), strokeFilter});
     });
     ResetSymbolFaceTurn();
     Settings() = HeldSettings{};
   }
 
   static HeldSettings& Settings() { return KeyboardTestDevice::Config().Settings; }
+  struct SentKey {
+    int code;
+    std::u16string label;
+    bool upper;
+    int strokeFilter;
+  };
   // The codes of the keys sent since the last call.
   std::vector<int> TakeSentCodes() {
     std::vector<int> codes;
-    for (const KeyObject* key : std::exchange(sent_, {}))
-      codes.push_back(key != nullptr ? key->KeyCode() : -1);
-    strokeFilters_.clear();
+    for (const SentKey& key : std::exchange(sent_, {})) codes.push_back(key.code);
     return codes;
   }
 
@@ -145,6 +149,5 @@ class SurfaceTest : public ::testing::Test {
   ::testing::NiceMock<MockKeyboardHost> host_;
   PressEffect pressEffect_{&host_};
   FakeLanguageEngine engine_;
-  std::vector<KeyObject*> sent_;
-  std::vector<int> strokeFilters_;
+  std::vector<SentKey> sent_;
 };
