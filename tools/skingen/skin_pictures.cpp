@@ -213,20 +213,34 @@ Units ToolbarButton(Canvas& canvas, const SkinImage& image, const SkinContext& c
 
 void PaintToolbarIcons(Canvas& canvas, const SkinImage& image, const SkinContext& context) {
   const SkinPalette& colours = context.palette;
-  const COLORREF ink = colours["ink"], idle = colours["ink-secondary"];
+  // The buttons that show a word, and the colour of each.
+  static constexpr struct {
+    int cell;
+    std::u16string_view word;
+    const char* colour;
+  } kWords[] = {
+      {4, u"Abc", "ink"},     {5, u"Abc", "ink-secondary"},
+      {7, u"Undo", "ink"},    {8, u"Redo", "ink"},
+      {9, u"Clear", "ink"},   {10, u"All", "ink"},
+      {12, u"#@", "ink"},     {13, u"Pin", "ink-secondary"},
+      {14, u"Pin", "picked"}, {18, u"AM", "ink"},
+      {19, u"PM", "ink"},     {20, u"hrs", "ink"},
+      {21, u"min", "ink"},
+  };
+  const COLORREF ink = colours["ink"], onAccent = colours["ink-on-accent"];
   for (int index = 0; index < image.cells; ++index) {
     const bool accented = index == 15 || index == 17;
     const COLORREF button = accented ? colours["accent"] : colours["function-key"];
     const Units at = ToolbarButton(canvas, image, context, index, button);
-    const RECT box = at.Box(5, 3, 37, 18);
-    const auto word = [&](std::u16string_view text, COLORREF colour) {
-      Word(canvas, at, box, text, 11, colour, button);
-    };
+    for (const auto& word : kWords) {
+      if (word.cell == index)
+        Word(canvas, at, at.Box(5, 3, 37, 18), word.word, 11, colours[word.colour], button);
+    }
     switch (index) {
       case 0:
         Arrow(canvas, at, 21, 10.5, 11, Direction::kUp, ink);
         break;
-      case 1:
+      case 1:  // caps lock: the shift arrow over a bar
         Arrow(canvas, at, 21, 9.5, 9, Direction::kUp, colours["picked"]);
         canvas.Stroke(at.X(16.5), at.Y(16), at.X(25.5), at.Y(16), at.W(1.6), colours["picked"]);
         break;
@@ -236,57 +250,20 @@ void PaintToolbarIcons(Canvas& canvas, const SkinImage& image, const SkinContext
       case 3:
         Arrow(canvas, at, 21, 10.5, 12, Direction::kRight, ink);
         break;
-      case 4:
-        word(u"Abc", ink);
+      case 4:  // prediction on: its word underlined
         canvas.Stroke(at.X(13), at.Y(17), at.X(29), at.Y(17), at.W(1.2), colours["accent-top"]);
         break;
-      case 5:
-        word(u"Abc", idle);
-        break;
-      case 7:
-        word(u"Undo", ink);
-        break;
-      case 8:
-        word(u"Redo", ink);
-        break;
-      case 9:
-        word(u"Clear", ink);
-        break;
-      case 10:
-        word(u"All", ink);
-        break;
       case 11:
-        canvas.FillDisc(at.X(21), at.Y(10.5), at.W(2), idle);
-        break;
-      case 12:
-        word(u"#@", ink);
-        break;
-      case 13:
-        word(u"Pin", idle);
-        break;
-      case 14:
-        word(u"Pin", colours["picked"]);
+        canvas.FillDisc(at.X(21), at.Y(10.5), at.W(2), colours["ink-secondary"]);
         break;
       case 15:
-        EnterArrow(canvas, at, 21, 10.5, 12, colours["ink-on-accent"]);
+        EnterArrow(canvas, at, 21, 10.5, 12, onAccent);
         break;
       case 17:
-        Arrow(canvas, at, 21, 10.5, 12, Direction::kLeft, colours["ink-on-accent"]);
-        break;
-      case 18:
-        word(u"AM", ink);
-        break;
-      case 19:
-        word(u"PM", ink);
-        break;
-      case 20:
-        word(u"hrs", ink);
-        break;
-      case 21:
-        word(u"min", ink);
+        Arrow(canvas, at, 21, 10.5, 12, Direction::kLeft, onAccent);
         break;
       default:
-        break;  // cells no button shows
+        break;
     }
   }
 }

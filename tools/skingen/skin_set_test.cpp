@@ -112,6 +112,22 @@ TEST_F(SkinSetTest, ShipsEveryImageInBothResolutionsWithItsSizeAndColourKey) {
   }
 }
 
+TEST_F(SkinSetTest, ALayoutThePicturesDoNotMatchIsRefused) {
+  const struct {
+    const char* layout;
+    const char* error;
+  } cases[] = {
+      {"image photo.png 10 10 opaque\n", "photo.png: the generator has no picture of this image"},
+      {"image more.png 44 30 opaque\n", "more.png: the layout and the picture disagree on its colour key"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    inputs_->layout = *SkinLayout::Parse(c.layout, "layout.txt", &error);
+    EXPECT_FALSE(PaintSkin(*inputs_, 1, &error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 TEST_F(SkinSetTest, InstalledNamesHaveNoSuffixes) {
   const SkinImage image{"btn1.png", "large", 48, 84, 1, false};
   EXPECT_EQ(SkinFileName(image, ""), "btn1.png");
@@ -120,25 +136,28 @@ TEST_F(SkinSetTest, InstalledNamesHaveNoSuffixes) {
 }
 
 TEST_F(SkinSetTest, GlyphCellsHoldInkOnlyWhereKeysCopyThem) {
-  std::string error;
-  const std::optional<std::vector<PaintedImage>> images = PaintSkin(*inputs_, 2, &error);
-  ASSERT_TRUE(images) << error;
-  const PaintedImage& strip = images->at(1);
-  ASSERT_EQ(strip.image.file, "style1.png");
-  const int u = 2;
-  for (const GlyphCell& glyph : inputs_->glyphs.Glyphs()) {
-    const int left = glyph.index * 15 * u;
-    int ink = 0;
-    for (int y = 0; y < 20 * u; ++y) {
-      for (int x = left; x < left + 15 * u; ++x) {
-        if (strip.canvas->At(x, y) == strip.key) continue;
-        ++ink;
-        // Groups copy 12u x 18u from (u, u).
-        EXPECT_TRUE(x - left >= u && x - left < 12 * u && y >= u && y < 18 * u)
-            << "glyph " << glyph.index << " has ink at (" << x - left << ", " << y << ")";
+  for (int u : {1, 2}) {
+    std::string error;
+    const std::optional<std::vector<PaintedImage>> images = PaintSkin(*inputs_, u, &error);
+    ASSERT_TRUE(images) << error;
+    for (const PaintedImage& strip : *images) {
+      if (strip.image.file != "style1.png" && strip.image.file != "highlight.png") continue;
+      for (const GlyphCell& glyph : inputs_->glyphs.Glyphs()) {
+        const int left = glyph.index * 15 * u;
+        int ink = 0;
+        for (int y = 0; y < 20 * u; ++y) {
+          for (int x = left; x < left + 15 * u; ++x) {
+            if (strip.canvas->At(x, y) == strip.key) continue;
+            ++ink;
+            // Groups copy 12u x 18u from (u, u).
+            EXPECT_TRUE(x - left >= u && x - left < 12 * u && y >= u && y < 18 * u)
+                << strip.image.file << " at u " << u << ": glyph " << glyph.index << " has ink at ("
+                << x - left << ", " << y << ")";
+          }
+        }
+        EXPECT_GT(ink, 0) << "glyph " << glyph.index << " is drawn";
       }
     }
-    EXPECT_GT(ink, 0) << "glyph " << glyph.index << " is drawn";
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/images/bitmap_resources.h"
 #include "platform/images/shell_images.h"
 #include "platform/modules/modules.h"
+#include "platform/screen/screen.h"
 #include "platform/screen/screen_dc.h"
 
 namespace {
@@ -58,7 +59,7 @@ constexpr int kShortLabelUnits[] = {12, 5};
 constexpr char16_t kCutMark[] = u"..";
 constexpr int kCutMarkUnits = 2;
 
-void DeleteBuffer(HDC dc, HBITMAP bitmap) {
+void DeleteContextAndBitmap(HDC dc, HBITMAP bitmap) {
   if (dc != nullptr) DeleteDC(dc);
   if (bitmap != nullptr) DeleteObject(bitmap);
 }
@@ -76,13 +77,14 @@ SkinCache::SkinCache(ConfigStore& config) : config_(config) {
 }
 
 SkinCache::~SkinCache() {
-  for (const auto& [dc, image] : images_) DeleteBuffer(dc, image);
+  for (const auto& [dc, image] : images_) DeleteContextAndBitmap(dc, image);
   for (HBRUSH brush :
        {backgroundBrush1_, backgroundBrush2_, buttonBrush_, candidateBrushA_, candidateBrushB_})
     if (brush != nullptr) DeleteObject(brush);
   for (HFONT font : fonts_)
     if (font != nullptr) DeleteObject(font);
-  for (const Buffer* buffer : {&paint_, &transition_, &key_}) DeleteBuffer(buffer->dc, buffer->bitmap);
+  for (const Buffer* buffer : {&paint_, &transition_, &key_})
+    DeleteContextAndBitmap(buffer->dc, buffer->bitmap);
 }
 
 void SkinCache::Load() {
@@ -186,9 +188,8 @@ HDC SkinCache::KeyFaceBitmap() const { return SizeImageDC(SizeImage::kWholeKey, 
 
 SIZE SkinCache::PaintBufferSize() const {
   const int u = Unit();
-  HDC screen = GetDC(nullptr);
-  const int longer = std::max(GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES));
-  ReleaseDC(nullptr, screen);
+  // The screen's sides, as HORZRES and VERTRES of any context would give them.
+  const int longer = std::max(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   int toolbar = 0;
   if (config_.Settings.ToolbarHidden == 0) {
     const int units = ConfigStore::IsLandscape()           ? kToolbarUnitsLandscape

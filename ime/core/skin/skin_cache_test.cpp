@@ -260,3 +260,58 @@ TEST_F(DrawLabelTest, RestoresTheContextsColoursAndFont) {
 }
 
 }  // namespace
+
+namespace {
+
+// The skin the build generated, installed beside the test's skarlund.dll.
+class GeneratedSkinTest : public SkinDeviceTest {
+ protected:
+  void SetUp() override {
+    SkinDeviceTest::SetUp();
+    const std::filesystem::path built = std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / kInstallFolder;
+    for (const char* folder : {"Resources", "skarlund.dll.res"}) {
+      std::filesystem::copy(built / folder, root_.Host(std::string(kInstallFolder) + "/" + folder),
+                            std::filesystem::copy_options::recursive);
+    }
+  }
+  // The width and height of the image a context holds, found at the edge of its pixels.
+  static std::pair<int, int> Size(HDC image) {
+    int width = 0, height = 0;
+    while (GetPixel(image, width, 0) != CLR_INVALID) ++width;
+    while (GetPixel(image, 0, height) != CLR_INVALID) ++height;
+    return {width, height};
+  }
+};
+
+TEST_F(GeneratedSkinTest, EveryKeySizeFindsBackgroundsOfItsColumnAndRow) {
+  for (int rotation : {0, 90}) {
+    for (int size = kMinKeyboardSize; size <= kMaxKeyboardSize; ++size) {
+      ConfigureScreen(kDefaultScreenWidth, kDefaultScreenHeight, rotation);
+      ConfigStore config;
+      config.Settings.KeyboardSize = size;
+      SkinCache skin(config);
+      skin.Load();
+      const std::pair<int, int> whole{skin.LabelColumnWidth(false), config.RowHeight()};
+      const std::pair<int, int> half{skin.LabelColumnWidth(true), config.RowHeight()};
+      EXPECT_EQ(Size(skin.KeyFaceBitmap()), whole) << rotation << " " << size;
+      EXPECT_EQ(Size(skin.KeyboardBitmap()), whole);
+      EXPECT_EQ(Size(skin.SizeImageDC(SizeImage::kHalfKey, skin.CurrentSizeIndex())), half);
+      EXPECT_EQ(Size(skin.SizeImageDC(SizeImage::kPressEffect, skin.CurrentSizeIndex())), half);
+      EXPECT_EQ(Size(skin.SizeImageDC(SizeImage::kOtherPressEffect, skin.CurrentSizeIndex())), whole);
+    }
+  }
+}
+
+TEST_F(GeneratedSkinTest, ColoursStripsAndTheCompletionMarkLoad) {
+  ConfigStore config;
+  SkinCache skin(config);
+  skin.Load();
+  EXPECT_NE(skin.CompletionMark(), nullptr);
+  EXPECT_NE(skin.BackgroundColour(), skin.TextColour());
+  EXPECT_EQ(Size(skin.GlyphStrip()).first, skin.GlyphCellRect(276).left);
+  EXPECT_EQ(Size(skin.SmallGlyphStrip()).first, skin.SmallGlyphCellRect(276).left);
+  EXPECT_EQ(Size(skin.SymbolIcons()).first, skin.ButtonCellRect(0xF000 + 30).left);
+  EXPECT_EQ(Size(skin.Elements()), (std::pair{skin.IconCellRect(6).left, skin.IconCellRect(0).bottom}));
+}
+
+}  // namespace
