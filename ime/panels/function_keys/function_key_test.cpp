@@ -261,12 +261,12 @@ TEST_F(FunctionKeyMenuTest, HoldingAnUndefinedSentenceEntryStoresTheClipboardAnd
   EXPECT_EQ(TextOf(KeyboardTestDevice::Config().SentenceSlots[0]), u"***hidden");
   EXPECT_TRUE(sent_.empty());
   EXPECT_FALSE(popup_.HoldsItems());
-  // Shown again, the slot's text is masked, and a tap types it.
+  // Shown again, the slot's text is masked, and a tap types it without its marker.
   numberPad.OnAction(gesture::kDown, 0);
   EXPECT_EQ(MenuEntryText(popup_.Items()[0].DisplayText()), u"**********");
   popup_.OnPointerDown(device_.Window(), entry.x, entry.y);
   popup_.OnPointerUp(device_.Window(), entry.x, entry.y);
-  EXPECT_EQ(sent_, (std::vector<SentKey>{{keycode::kMacroKey, u"***hidden", {}}}));
+  EXPECT_EQ(sent_, (std::vector<SentKey>{{keycode::kMacroKey, u"hidden", {}}}));
 }
 
 }  // namespace
