@@ -20,7 +20,9 @@ struct TrieNode {
     return depth > 0 && children.empty() && !entries.empty() && entries.size() <= chs::kMaxLeafEntries;
   }
   std::size_t HeaderSize() const { return Leaf() ? 4 : 4 + 3 * children.size(); }
-  std::size_t Size() const { return HeaderSize() + entries.size() * (1 + 2 * static_cast<std::size_t>(depth)); }
+  std::size_t Size() const {
+    return HeaderSize() + entries.size() * (1 + 2 * static_cast<std::size_t>(depth));
+  }
 };
 
 class Writer {
@@ -71,7 +73,8 @@ class Writer {
   void WriteNode(TrieNode& node) {
     const std::size_t offset = bytes_.size();
     const std::size_t firstGroup = OrderWordEntries(node.depth, node.entries);
-    const std::uint16_t w = static_cast<std::uint16_t>(0x8000 | node.depth << chs::kSystemDepthShift | node.code);
+    const std::uint16_t w =
+        static_cast<std::uint16_t>(0x8000 | node.depth << chs::kSystemDepthShift | node.code);
     Append8(static_cast<std::uint8_t>(w >> 8));
     Append8(static_cast<std::uint8_t>(w));
     const std::uint8_t group = node.depth >= 2 ? GroupByte(0, firstGroup) : 0;
@@ -81,7 +84,8 @@ class Writer {
     } else {
       const std::size_t tableLength = 3 * (node.children.size() + 1);
       if (node.depth <= 1) {
-        if (tableLength > 0x7FFF) throw std::runtime_error("a node has more children than its table can hold");
+        if (tableLength > 0x7FFF)
+          throw std::runtime_error("a node has more children than its table can hold");
         Append16(static_cast<std::uint16_t>(tableLength));
       } else {
         Append8(static_cast<std::uint8_t>(tableLength));
@@ -136,7 +140,8 @@ class Writer {
     const std::size_t b = bytes_.size();
     Append16(static_cast<std::uint16_t>(model_.readings.size()));
     for (std::size_t i = 0; i < model_.readings.size(); ++i) {
-      for (std::size_t k = 0; k < chs::kStrokeBytes; ++k) Append8(static_cast<std::uint8_t>(model_.strokes[i] >> (8 * k)));
+      for (std::size_t k = 0; k < chs::kStrokeBytes; ++k)
+        Append8(static_cast<std::uint8_t>(model_.strokes[i] >> (8 * k)));
       for (const std::uint16_t reading : model_.readings[i]) Append16(reading);
     }
     bytes_.resize(b + chs::kCodePointTableOffset, 0);

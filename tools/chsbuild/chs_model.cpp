@@ -15,7 +15,9 @@ bool IsPinyin(const std::string& syllable) {
          std::all_of(syllable.begin(), syllable.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-bool InCharacterTable(char16_t c) { return c >= chs::kFirstCharacter && c - chs::kFirstCharacter < chs::kMaxCharacterCount; }
+bool InCharacterTable(char16_t c) {
+  return c >= chs::kFirstCharacter && c - chs::kFirstCharacter < chs::kMaxCharacterCount;
+}
 
 std::size_t CharacterIndex(char16_t c) { return static_cast<std::size_t>(c - chs::kFirstCharacter); }
 
@@ -31,7 +33,8 @@ std::vector<std::string> VagueSpellings(const std::string& syllable) {
   for (const auto& [from, to] : kInitials) {
     const bool longerInitialTaken = from.size() == 1 && syllable.size() > 1 && (syllable[1] == 'h') &&
                                     (from == "z" || from == "c" || from == "s");
-    if (syllable.starts_with(from) && !longerInitialTaken) spellings.push_back(to + syllable.substr(from.size()));
+    if (syllable.starts_with(from) && !longerInitialTaken)
+      spellings.push_back(to + syllable.substr(from.size()));
   }
   for (const auto& [from, to] : kFinals) {
     if (syllable.size() > from.size() && syllable.ends_with(from)) {
@@ -73,7 +76,8 @@ std::uint8_t WordLevel(std::size_t rank, std::size_t weighed, double weight, std
 
 std::uint16_t ChsModel::SyllableIndex(const std::string& letters) const {
   const auto found = std::lower_bound(syllables.begin() + 1, syllables.end(), letters);
-  return found != syllables.end() && *found == letters ? static_cast<std::uint16_t>(found - syllables.begin()) : 0;
+  return found != syllables.end() && *found == letters ? static_cast<std::uint16_t>(found - syllables.begin())
+                                                       : 0;
 }
 
 std::uint64_t StrokeValue(const std::string& letters) {
@@ -83,12 +87,23 @@ std::uint64_t StrokeValue(const std::string& letters) {
     if (position == 16) break;
     std::uint64_t stroke = 0;
     switch (letter) {
-      case 'h': stroke = 3; break;
-      case 's': stroke = 5; break;
-      case 'p': stroke = 6; break;
-      case 'n': stroke = 9; break;
-      case 'z': stroke = 10; break;
-      default: continue;
+      case 'h':
+        stroke = 3;
+        break;
+      case 's':
+        stroke = 5;
+        break;
+      case 'p':
+        stroke = 6;
+        break;
+      case 'n':
+        stroke = 9;
+        break;
+      case 'z':
+        stroke = 10;
+        break;
+      default:
+        continue;
     }
     value |= stroke << (4 * position++);
   }
@@ -103,7 +118,8 @@ bool Admissible(const SourceWord& source, ChsModel::Counts& counts) {
     ++counts.outsideTable;
     return false;
   }
-  if (source.syllables.size() != source.word.size() || !std::all_of(source.syllables.begin(), source.syllables.end(), IsPinyin)) {
+  if (source.syllables.size() != source.word.size() ||
+      !std::all_of(source.syllables.begin(), source.syllables.end(), IsPinyin)) {
     ++counts.badReading;
     return false;
   }
@@ -112,7 +128,8 @@ bool Admissible(const SourceWord& source, ChsModel::Counts& counts) {
 
 // Each character keeps its three strongest readings: a word is found by the readings of its
 // characters, so a word read otherwise could never be looked up.
-std::unordered_map<char16_t, std::vector<std::string>> ChooseReadings(const std::vector<const SourceWord*>& words) {
+std::unordered_map<char16_t, std::vector<std::string>> ChooseReadings(
+    const std::vector<const SourceWord*>& words) {
   std::unordered_map<char16_t, std::map<std::string, ReadingScore>> scores;
   for (const SourceWord* word : words) {
     for (std::size_t i = 0; i < word->word.size(); ++i) {
@@ -127,7 +144,8 @@ std::unordered_map<char16_t, std::vector<std::string>> ChooseReadings(const std:
   std::unordered_map<char16_t, std::vector<std::string>> readings;
   for (auto& [character, bySyllable] : scores) {
     std::vector<std::pair<std::string, ReadingScore>> ranked(bySyllable.begin(), bySyllable.end());
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     if (ranked.size() > chs::kMaxReadings) ranked.resize(chs::kMaxReadings);
     for (const auto& [syllable, score] : ranked) readings[character].push_back(syllable);
   }
@@ -137,7 +155,8 @@ std::unordered_map<char16_t, std::vector<std::string>> ChooseReadings(const std:
 void AssignLevels(std::vector<ModelWord>& words) {
   std::vector<ModelWord*> byWeight;
   for (ModelWord& word : words) byWeight.push_back(&word);
-  std::stable_sort(byWeight.begin(), byWeight.end(), [](const ModelWord* a, const ModelWord* b) { return a->weight > b->weight; });
+  std::stable_sort(byWeight.begin(), byWeight.end(),
+                   [](const ModelWord* a, const ModelWord* b) { return a->weight > b->weight; });
   std::map<std::size_t, std::size_t> weighed;
   for (const ModelWord* word : byWeight) {
     if (word->weight > 0) ++weighed[word->word.size()];
@@ -146,7 +165,8 @@ void AssignLevels(std::vector<ModelWord>& words) {
   for (ModelWord* word : byWeight) {
     const std::size_t length = word->word.size();
     const std::size_t position = rank[length]++;
-    word->level = length == 1 ? CharacterLevel(position, word->weight) : WordLevel(position, weighed[length], word->weight, length);
+    word->level = length == 1 ? CharacterLevel(position, word->weight)
+                              : WordLevel(position, weighed[length], word->weight, length);
   }
 }
 
@@ -154,7 +174,8 @@ void AssignLevels(std::vector<ModelWord>& words) {
 // byte) and at most 128 words in a first group. Heavier words are placed first, so what is cut
 // or moved to the second group is the lightest.
 std::vector<ModelWord> FitNodeLimits(std::vector<ModelWord> words, ChsModel::Counts& counts) {
-  std::stable_sort(words.begin(), words.end(), [](const ModelWord& a, const ModelWord& b) { return a.weight > b.weight; });
+  std::stable_sort(words.begin(), words.end(),
+                   [](const ModelWord& a, const ModelWord& b) { return a.weight > b.weight; });
   struct NodeUse {
     std::set<std::uint16_t> children;
     std::size_t firstGroup = 0;
@@ -166,7 +187,8 @@ std::vector<ModelWord> FitNodeLimits(std::vector<ModelWord> words, ChsModel::Cou
     bool fits = true;
     for (std::size_t depth = 0; depth < word.path.size() && fits; ++depth) {
       const NodeUse& node = nodes[prefix];
-      fits = depth < 2 || node.children.contains(word.path[depth]) || node.children.size() < chs::kMaxDeepChildren;
+      fits = depth < 2 || node.children.contains(word.path[depth]) ||
+             node.children.size() < chs::kMaxDeepChildren;
       prefix.push_back(static_cast<char16_t>(word.path[depth]));
     }
     const int depth = static_cast<int>(word.path.size());
@@ -195,7 +217,8 @@ std::vector<ModelWord> FitNodeLimits(std::vector<ModelWord> words, ChsModel::Cou
 
 }  // namespace
 
-ChsModel BuildChsModel(const std::vector<SourceWord>& source, const std::map<char16_t, std::string>& strokes) {
+ChsModel BuildChsModel(const std::vector<SourceWord>& source,
+                       const std::map<char16_t, std::string>& strokes) {
   ChsModel model;
   model.counts.read = source.size();
   std::vector<const SourceWord*> admitted;
@@ -205,7 +228,8 @@ ChsModel BuildChsModel(const std::vector<SourceWord>& source, const std::map<cha
   const auto readings = ChooseReadings(admitted);
   std::set<std::string> inventory;
   for (const auto& [character, syllables] : readings) inventory.insert(syllables.begin(), syllables.end());
-  if (inventory.size() >= 1024) throw std::runtime_error("more than 1,023 syllables: the user dictionary can't name them");
+  if (inventory.size() >= 1024)
+    throw std::runtime_error("more than 1,023 syllables: the user dictionary can't name them");
   model.syllables.push_back("");
   model.syllables.insert(model.syllables.end(), inventory.begin(), inventory.end());
 
@@ -214,7 +238,8 @@ ChsModel BuildChsModel(const std::vector<SourceWord>& source, const std::map<cha
     for (const std::string& spelling : VagueSpellings(model.syllables[i])) {
       const std::uint16_t alternative = model.SyllableIndex(spelling);
       std::vector<std::uint16_t>& slots = model.vague[i];
-      if (alternative != 0 && slots.size() < chs::kVagueSlots && std::find(slots.begin(), slots.end(), alternative) == slots.end()) {
+      if (alternative != 0 && slots.size() < chs::kVagueSlots &&
+          std::find(slots.begin(), slots.end(), alternative) == slots.end()) {
         slots.push_back(alternative);
       }
     }
@@ -223,7 +248,8 @@ ChsModel BuildChsModel(const std::vector<SourceWord>& source, const std::map<cha
   model.readings.assign(chs::kMaxCharacterCount, {0, 0, 0});
   model.strokes.assign(chs::kMaxCharacterCount, 0);
   for (const auto& [character, syllables] : readings) {
-    for (std::size_t i = 0; i < syllables.size(); ++i) model.readings[CharacterIndex(character)][i] = model.SyllableIndex(syllables[i]);
+    for (std::size_t i = 0; i < syllables.size(); ++i)
+      model.readings[CharacterIndex(character)][i] = model.SyllableIndex(syllables[i]);
   }
   for (const auto& [character, letters] : strokes) {
     if (InCharacterTable(character)) model.strokes[CharacterIndex(character)] = StrokeValue(letters);

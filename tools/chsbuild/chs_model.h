@@ -30,10 +30,10 @@ struct ChsModel {
 
   struct Counts {
     std::size_t read = 0;
-    std::size_t outsideTable = 0;       // a character outside U+4E00..U+9F97
-    std::size_t badReading = 0;         // syllables that don't match the characters or aren't pinyin
-    std::size_t unreadable = 0;         // a reading beyond the character's three
-    std::size_t overNodeLimits = 0;     // dropped to keep a node within the format's limits
+    std::size_t outsideTable = 0;    // a character outside U+4E00..U+9F97
+    std::size_t badReading = 0;      // syllables that don't match the characters or aren't pinyin
+    std::size_t unreadable = 0;      // a reading beyond the character's three
+    std::size_t overNodeLimits = 0;  // dropped to keep a node within the format's limits
     std::size_t duplicates = 0;
   } counts;
 

@@ -23,7 +23,8 @@ class TrieCheck {
       const WordEntry word = ReadWordEntry(bytes_, node, entry);
       visit_({word.characters, path, word.priority});
     }
-    const std::uint32_t listEnd = static_cast<std::uint32_t>(node.listStart + entries.size() * node.EntrySize());
+    const std::uint32_t listEnd =
+        static_cast<std::uint32_t>(node.listStart + entries.size() * node.EntrySize());
     int previousCode = -1;
     for (std::uint32_t i = 0; i < node.childCount; ++i) {
       const auto child = ReadSystemChild(bytes_, node, i);
@@ -50,7 +51,8 @@ class TrieCheck {
   const std::function<void(const ImageWord&)>& visit_;
 };
 
-std::string PathLetters(const DictionaryBytes& bytes, const SyllableTable& table, const std::vector<std::uint16_t>& path) {
+std::string PathLetters(const DictionaryBytes& bytes, const SyllableTable& table,
+                        const std::vector<std::uint16_t>& path) {
   std::string letters;
   for (const std::uint16_t syllable : path) {
     if (!letters.empty()) letters += ' ';
@@ -95,7 +97,9 @@ std::vector<std::string> VerifyChsImage(std::vector<std::uint8_t>& image, const 
       errors.push_back(Utf16ToUtf8(word.word) + ": not in the source at this level and reading");
     }
   });
-  if (seen != expected.size()) errors.push_back("the trie holds " + std::to_string(seen) + " words, the source " + std::to_string(expected.size()));
+  if (seen != expected.size())
+    errors.push_back("the trie holds " + std::to_string(seen) + " words, the source " +
+                     std::to_string(expected.size()));
 
   // Every word must be found the way the engine looks words up: by its characters' readings.
   SystemDictionary store(&bytes);
@@ -106,7 +110,8 @@ std::vector<std::string> VerifyChsImage(std::vector<std::uint8_t>& image, const 
   state.characters = tables->characters;
   state.system = &store;
   for (const ModelWord& word : model.words) {
-    if (!IsKnownChineseWord(word.word)) errors.push_back(Utf16ToUtf8(word.word) + ": not found by its readings");
+    if (!IsKnownChineseWord(word.word))
+      errors.push_back(Utf16ToUtf8(word.word) + ": not found by its readings");
     if (errors.size() > 100) break;
   }
   state = saved;

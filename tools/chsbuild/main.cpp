@@ -1,6 +1,6 @@
 // chsbuild: makes chs.img from public reading tables, checks one, or prints its words.
-//   chsbuild build  --words table [--words table...] [--strokes table] [--glyphs simplified|traditional] --out chs.img
-//   chsbuild verify --words table [...] [--strokes table] [--glyphs ...] --image chs.img
+//   chsbuild build  --words table [--words table...] [--strokes table] [--glyphs simplified|traditional]
+//   --out chs.img chsbuild verify --words table [...] [--strokes table] [--glyphs ...] --image chs.img
 //   chsbuild dump   chs.img
 #include <cstdio>
 #include <iostream>
@@ -22,8 +22,9 @@ struct Options {
 };
 
 int Usage() {
-  std::cerr << "usage: chsbuild build|verify --words table [--strokes table] [--glyphs simplified|traditional] "
-               "--out|--image chs.img\n       chsbuild dump chs.img\n";
+  std::cerr
+      << "usage: chsbuild build|verify --words table [--strokes table] [--glyphs simplified|traditional] "
+         "--out|--image chs.img\n       chsbuild dump chs.img\n";
   return 2;
 }
 
@@ -60,10 +61,12 @@ ChsModel ReadModel(const Options& options) {
   }
   ChsModel model = BuildChsModel(words, strokes);
   const ChsModel::Counts& counts = model.counts;
-  std::cout << "kept " << model.words.size() << " words over " << model.syllables.size() - 1 << " syllables; left out "
-            << counts.outsideTable << " with characters outside U+4E00..U+9F97 or over 15 long, " << counts.badReading
-            << " whose pinyin doesn't fit, " << counts.unreadable << " read beyond their characters' three readings, "
-            << counts.overNodeLimits << " beyond a node's limits; merged " << counts.duplicates << " repeats\n";
+  std::cout << "kept " << model.words.size() << " words over " << model.syllables.size() - 1
+            << " syllables; left out " << counts.outsideTable
+            << " with characters outside U+4E00..U+9F97 or over 15 long, " << counts.badReading
+            << " whose pinyin doesn't fit, " << counts.unreadable
+            << " read beyond their characters' three readings, " << counts.overNodeLimits
+            << " beyond a node's limits; merged " << counts.duplicates << " repeats\n";
   return model;
 }
 
