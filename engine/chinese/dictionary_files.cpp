@@ -29,8 +29,6 @@ bool SamePath(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
-void ReportOpenFailure() { MessageBoxW(nullptr, u"Failed to open dictionary file", nullptr, MB_OK); }
-
 HANDLE OpenExisting(const std::u16string& path) {
   return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -76,6 +74,10 @@ DictionaryIdentity ClassifyDictionaryPath(std::u16string_view path) {
   return DictionaryIdentity::kNone;
 }
 
+void ReportDictionaryOpenFailure() {
+  MessageBoxW(nullptr, u"Failed to open dictionary file", nullptr, MB_OK);
+}
+
 bool IsUserDictionary(DictionaryIdentity identity) {
   return identity == DictionaryIdentity::kSimplifiedUser || identity == DictionaryIdentity::kTraditionalUser;
 }
@@ -93,7 +95,7 @@ DictionaryFile* OpenDictionaryFile(std::u16string_view pathView) {
   const bool user = IsUserDictionary(identity);
   const HANDLE file = OpenOrCreate(path, user);
   if (file == INVALID_HANDLE_VALUE) {
-    ReportOpenFailure();
+    ReportDictionaryOpenFailure();
     return nullptr;
   }
   const DWORD size = GetFileSize(file, nullptr);

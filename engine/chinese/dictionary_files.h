@@ -36,5 +36,8 @@ struct DictionaryFile {
 // "Failed to open dictionary file"; a missing user dictionary is created empty (65,536 bytes); a
 // user dictionary that exists but can't be opened is left untouched. Null on failure.
 DictionaryFile* OpenDictionaryFile(std::u16string_view path);
+// The message a dictionary that can't be used shows (no caption, an OK button).
+void ReportDictionaryOpenFailure();
+
 // Lets go of one opening; the last one unmaps the file. Null does nothing; the pointer is cleared.
 void CloseDictionaryFile(DictionaryFile*& file);
