@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <random>
+#include <thread>
 
 #include "engine/chinese/associations.h"
 #include "engine/chinese/chinese_test_fixture.h"
 #include "engine/chinese/chs_format.h"
+#include "engine/chinese/dictionary_write_lock.h"
 #include "engine/chinese/lattice_search.h"
 #include "engine/chinese/priority_rewrite.h"
 #include "engine/chinese/range_selection.h"
@@ -141,6 +144,23 @@ TEST_F(SystemDictionaryTest, PrioritiesAreRewrittenInPlaceAndSeenAfterReopening)
   EXPECT_EQ(ChineseWordPriority(u"行"), 7);
   EXPECT_EQ(ChineseWordPriority(u"银行"), raised);
   EXPECT_EQ(ChineseWordPriority(u"心中"), 0);
+}
+
+TEST_F(SystemDictionaryTest, APriorityIsNotWrittenWhileAnotherWriterHoldsTheLock) {
+  std::promise<void> held;
+  std::promise<void> done;
+  std::thread writer([&] {
+    const DictionaryWriteLock lock;
+    held.set_value();
+    done.get_future().wait();
+  });
+  held.get_future().wait();
+  EXPECT_TRUE(SetChineseWordPriority(u"中心", 6));
+  done.set_value();
+  writer.join();
+  EXPECT_NE(ChineseWordPriority(u"中心"), 6);
+  EXPECT_TRUE(SetChineseWordPriority(u"中心", 6));
+  EXPECT_EQ(ChineseWordPriority(u"中心"), 6);
 }
 
 TEST(RaisedPriority, ClimbsByUseUpToItsTopLevel) {

@@ -1,6 +1,7 @@
 #include "engine/chinese/word_visitors.h"
 
 #include "engine/chinese/chs_format.h"
+#include "engine/chinese/dictionary_write_lock.h"
 #include "engine/chinese/priority_rewrite.h"
 
 std::uint32_t KnownWordVisitor::MatchingEntry(const Visit& visit) const {
@@ -21,6 +22,10 @@ int PriorityVisitor::VisitWords(const Visit& visit) {
 int SetPriorityVisitor::VisitWords(const Visit& visit) {
   const std::uint32_t entry = MatchingEntry(visit);
   if (entry == 0) return 0;
+  // Another process may be reordering the same list: an unguarded read-sort-write could lose or
+  // repeat its entries.
+  const DictionaryWriteLock lock;
+  if (!lock.Held()) return 1;
   const std::uint8_t priority = store_.Bytes().U8(entry).value_or(0);
   store_.Bytes().WriteU8(entry, raise_ ? RaisedPriority(priority, visit.depth) : PriorityWithLevel(level_));
   ReorderWordList(store_, visit.node);
