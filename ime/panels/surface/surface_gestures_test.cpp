@@ -183,6 +183,9 @@ TEST_F(SurfaceGesturesTest, HoldingTheSpaceControlRepeatsSpaceUntilTheRelease) {
   EXPECT_EQ(TakeSentCodes(), (std::vector<int>{keycode::kSpace}));
   device_.Clock().Advance(240);
   EXPECT_EQ(TakeSentCodes(), (std::vector<int>{keycode::kSpace, keycode::kSpace, keycode::kSpace}));
+  // Only the long-press timer repeats it: 16 in two seconds, none from the tracker's timer.
+  device_.Clock().Advance(960);
+  EXPECT_EQ(TakeSentCodes().size(), 12u);
   Up(CentreOf(space));
   device_.Clock().Advance(1000);
   EXPECT_TRUE(TakeSentCodes().empty());
@@ -359,6 +362,18 @@ TEST_F(SurfaceGesturesTest, TheStrokeSurfacesKeysSendWholeStrokeSequences) {
   EXPECT_EQ(AsSurfaceKey(&Shown(8))->FaceForGesture(false, gesture::kLeft), nullptr);
   Slide(Shown(11), 0, 30);
   EXPECT_EQ(TakeSentCodes(), (std::vector<int>{8193, 8191, 8191, 8191, 8195}));
+}
+
+TEST_F(SurfaceGesturesTest, OnTheStrokeSurfaceMenusAndPaintingSendNoStrokes) {
+  // A letter layout chosen while the stroke surface is current.
+  ON_CALL(host_, HasActiveEngine()).WillByDefault(Return(true));
+  Build(kStrokeSurfaceName);
+  UiElement& q = Shown(0);
+  Down(CentreOf(q));
+  device_.Clock().Advance(800);
+  surfaces_->ViewAt(0)->PaintPressedKey(nullptr, RECT{0, 0, 48, 40});
+  Up(CentreOf(q));
+  EXPECT_TRUE(sent_.empty());
 }
 
 TEST_F(SurfaceGesturesTest, ThePressEffectShowsTheHeldKeyAboveIt) {

@@ -267,8 +267,9 @@ void SurfaceView::OnItemLongPress(const ListItem& item, const std::vector<ListIt
   OnItemChosen(item, items);
 }
 
-void SurfaceView::OnTimer(HWND /*window*/, UINT /*id*/) {
-  if (pressed_ == nullptr) return;
+void SurfaceView::OnTimer(HWND /*window*/, UINT id) {
+  // The tracker's own timer would add a SPACE a second to the repeat and run the long press again.
+  if (pressed_ == nullptr || id != kKeyLongPressTimerId) return;
   longPressed_ = true;
   KillTimer(host_->Window(), kKeyLongPressTimerId);
   if (IsSpaceControl(pressed_)) {
@@ -357,7 +358,7 @@ void SurfaceView::OpenLongPressMenu(SurfaceKey& key, int result) {
 void SurfaceView::AddFaceItem(std::vector<ListItem>& list, SurfaceKey& key, int gesture, int& counter,
                               bool shifted, bool variants) {
   if (gesture > gesture::kDown) return;
-  KeyObject* face = key.FaceForGesture(shifted, gesture);
+  KeyObject* face = key.PeekFace(shifted, gesture);
   if (face == nullptr) return;
   if (variants) {
     const char16_t ch = ConfigStore::Instance()->Settings.FullQwerty != 0
