@@ -65,7 +65,10 @@ TEST_F(LorimbeModuleTest, TheEnglishSurfaceAnswersTheKeyboardsQuestions) {
   EXPECT_EQ(std::u16string(english->GetName()), u"English");
   EXPECT_EQ(english->GetEngineType(), kEngineWestern);
   EXPECT_NE(english->GetPopupFlag(), 0u);
-  EXPECT_EQ(english->GetEngine(), nullptr);  // no engine is built into this DLL yet
+  LanguageEngine* engine = english->GetEngine();
+  ASSERT_NE(engine, nullptr);
+  EXPECT_TRUE(engine->IsWestern());
+  EXPECT_EQ(engine->GetWordPriority(u"the", 0), 7);
   int language = -1;
   EXPECT_TRUE(english->GetLanguageId(&language));
   EXPECT_EQ(language, 0);

@@ -19,17 +19,6 @@ WordBuffer BufferOf(std::u16string_view word) {
   return buffer;
 }
 
-// The 8-bit dictionary text of a wide word, or nothing when a unit is no dictionary letter (a
-// byte the image reserves, or a character the coding leaves beyond 8 bits).
-std::optional<std::string> DictionaryText(std::u16string_view units) {
-  const auto isLetter = [](char16_t unit) {
-    return unit <= 0xFF && unit != image_format::kTerminator && unit != image_format::kWildcard &&
-           unit != image_format::kWordSeparator;
-  };
-  if (units.empty() || !std::all_of(units.begin(), units.end(), isLetter)) return std::nullopt;
-  return NarrowText(units);
-}
-
 // The coded word must keep every letter: a character the coding maps to 0 would cut it short.
 std::optional<std::string> CodedText(const WordBuffer& buffer, std::size_t length) {
   const std::u16string_view coded(buffer.data());
@@ -62,6 +51,15 @@ std::optional<CodedWord> CodeOldWord(std::u16string_view word) {
 }
 
 }  // namespace
+
+std::optional<std::string> DictionaryText(std::u16string_view units) {
+  const auto isLetter = [](char16_t unit) {
+    return unit <= 0xFF && unit != image_format::kTerminator && unit != image_format::kWildcard &&
+           unit != image_format::kWordSeparator;
+  };
+  if (units.empty() || !std::all_of(units.begin(), units.end(), isLetter)) return std::nullopt;
+  return NarrowText(units);
+}
 
 int AddUserListWords(const UserListContents& list, const ImageView& image, SurfaceProvider& provider,
                      UserTrie& trie) {

@@ -4,6 +4,7 @@
 // line of the file is in one coding whichever way it was written.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ int AddUserListWords(const UserListContents& list, const ImageView& image, Surfa
 
 // The tree's words in tree order as list entries, in display characters.
 std::vector<UserListEntry> UserListEntriesOf(const UserTrie& trie, SurfaceProvider& provider);
+
+// The 8-bit dictionary text of a wide word, or nothing when it is empty or a unit is no dictionary
+// letter (a byte the image reserves, or a character the coding leaves beyond 8 bits).
+std::optional<std::string> DictionaryText(std::u16string_view units);
 
 // A dictionary-coded word in display characters.
 std::u16string DisplayText(std::string_view dictionaryWord, SurfaceProvider& provider);

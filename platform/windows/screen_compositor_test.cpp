@@ -177,3 +177,13 @@ TEST_F(CompositorTest, PixelsGoWithTheirWindowAndOnlyANewSizeOrViewPaintsAgain) 
   DispatchPendingMessages();
   EXPECT_EQ(TakeLog(), (Log{"letter:size", "main:paint", "letter:paint", "undo:paint"}));
 }
+
+TEST_F(CompositorTest, AChildMadeWhileItsParentWasHiddenPaintsWhenTheParentShows) {
+  ShowWindow(main_, SW_HIDE);
+  DispatchPendingMessages();
+  Create("late", WS_CHILD | WS_VISIBLE, RECT{0, 0, 20, 20}, main_, 0, Painter(kYellow));
+  DispatchPendingMessages();
+  ShowWindow(main_, SW_SHOW);
+  DispatchPendingMessages();
+  EXPECT_EQ(ScreenAt(5, 176 + 5), kYellow);
+}

@@ -2,6 +2,20 @@
 
 #include "platform/windows/window_system.h"
 
+namespace {
+
+// A window that comes into view paints, and so do its shown descendants: one that was created or
+// shown while an ancestor was hidden has never painted its surface.
+void InvalidateComingIntoView(WindowSystem& system, Window& window) {
+  Invalidate(window, nullptr, true);
+  for (HWND childHandle : window.children) {
+    Window* child = FindWindow(system, childHandle);
+    if (child && child->Shown()) InvalidateComingIntoView(system, *child);
+  }
+}
+
+}  // namespace
+
 BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
   bool resized = false;
   RECT client{};
@@ -26,8 +40,12 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
     // A window's surface goes with it wherever it moves and whatever covers it, so only a window
     // coming into view, a new size (a new, blank surface) or a move asked to redraw paints again.
     const bool moved = rect.left != oldRect.left || rect.top != oldRect.top;
-    if (IsVisible(system, *window) && (!wasVisible || resized || (moved && !(flags & SWP_NOREDRAW)))) {
-      Invalidate(*window, nullptr, true);
+    if (IsVisible(system, *window)) {
+      if (!wasVisible) {
+        InvalidateComingIntoView(system, *window);
+      } else if (resized || (moved && !(flags & SWP_NOREDRAW))) {
+        Invalidate(*window, nullptr, true);
+      }
     }
     client = window->ClientRect();
   }

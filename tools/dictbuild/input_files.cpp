@@ -91,6 +91,14 @@ std::vector<std::string> ReadWordLines(const std::filesystem::path& path, TextEn
   return lines;
 }
 
+std::vector<std::string> ReadHunspellStems(const std::filesystem::path& path) {
+  std::vector<std::string> stems = ReadWordLines(path, TextEncoding::kUtf8);
+  if (!stems.empty()) stems.erase(stems.begin());
+  for (std::string& stem : stems) stem.resize(std::min(stem.find_first_of("/\t "), stem.size()));
+  std::erase_if(stems, [](const std::string& stem) { return stem.empty(); });
+  return stems;
+}
+
 std::vector<std::pair<std::string, double>> ReadWordCounts(const std::filesystem::path& path) {
   const std::string text = ReadInputFile(path);
   const std::size_t first = text.find_first_not_of(" \t\r\n");

@@ -21,6 +21,10 @@ std::string ReadInputFile(const std::filesystem::path& path);
 // Non-empty lines, trimmed of blanks and carriage returns, converted to UTF-8.
 std::vector<std::string> ReadWordLines(const std::filesystem::path& path, TextEncoding encoding);
 
+// The stems of a hunspell dictionary (.dic, UTF-8): its first line, the count, is skipped and each
+// word is cut at its affix flags ("слово/ABC") or its morphological fields.
+std::vector<std::string> ReadHunspellStems(const std::filesystem::path& path);
+
 // Word counts: a JSON array of {"word": ..., "count": ...}, or lines "word<TAB or space>count".
 std::vector<std::pair<std::string, double>> ReadWordCounts(const std::filesystem::path& path);
 

@@ -5,15 +5,37 @@
 #include "tools/dictbuild/vocabulary.h"
 #include "tools/dictbuild/word_text.h"
 
+namespace {
+
+DictionaryCoding CodingOf(const std::optional<std::filesystem::path>& surface) {
+  if (!surface) return DictionaryCoding::Latin1();
+  const std::string bytes = ReadInputFile(*surface);
+  const std::optional<SurfaceFile> file =
+      ParseSurfaceFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  if (!file) throw InputError(surface->string() + ": not a surface description");
+  return DictionaryCoding::OfCharMap(file->description.charMap);
+}
+
+}  // namespace
+
 LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
   LanguageDictionary dictionary;
-  Vocabulary vocabulary({.oneLetterWords = inputs.oneLetterWords});
+  Vocabulary vocabulary({.oneLetterWords = inputs.oneLetterWords,
+                         .elidedWords = inputs.elidedWords,
+                         .coding = CodingOf(inputs.surface)});
+  const DictionaryCoding& coding = vocabulary.Coding();
   const std::vector<std::string> ranked = ReadWordLines(inputs.ranked, TextEncoding::kUtf8);
   dictionary.rankedRead = ranked.size();
   if (vocabulary.AddRanked(ranked) == 0) throw InputError(inputs.ranked.string() + ": holds no usable word");
   if (inputs.spelling) {
-    dictionary.spellingsRead =
-        vocabulary.AddSpellings(ReadWordLines(*inputs.spelling, inputs.spellingEncoding));
+    dictionary.spellingsRead = vocabulary.AddSpellings(
+        inputs.spellingIsHunspell ? ReadHunspellStems(*inputs.spelling)
+                                  : ReadWordLines(*inputs.spelling, inputs.spellingEncoding),
+        inputs.spellingLimit);
+  }
+  if (inputs.forms) {
+    dictionary.spellingsRead +=
+        vocabulary.AddSpellings(ReadWordLines(*inputs.forms, TextEncoding::kUtf8), inputs.formsLimit);
   }
   // Ranked words without a count get one from their rank, so counts are taken even when none are given.
   dictionary.countsRead = vocabulary.AddCounts(inputs.counts ? ReadWordCounts(*inputs.counts)
@@ -25,11 +47,12 @@ LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
   }
   NextWordLinks links({});
   if (inputs.corpus) {
-    links.AddCorpus(ReadInputFile(*inputs.corpus), [&](std::string_view word) -> std::optional<std::string> {
-      std::optional<std::string> key = KeyFormOf(word);
-      if (!key || !vocabulary.Contains(*key)) return std::nullopt;
-      return key;
-    });
+    links.AddCorpus(ReadInputFile(*inputs.corpus), coding,
+                    [&](std::string_view word) -> std::optional<std::string> {
+                      std::optional<std::string> key = coding.KeyFormOf(word);
+                      if (!key || !vocabulary.Contains(*key)) return std::nullopt;
+                      return key;
+                    });
     dictionary.corpusWordsRead = links.WordsRead();
   }
 
@@ -47,7 +70,7 @@ LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
     word.key = key;
     word.level = levels.at(key);
     word.forms = forms.at(key);
-    word.variants = VariantsOf(key, rules, isWord, displayOf);
+    word.variants = VariantsOf(key, rules, coding, isWord, displayOf);
     word.continuations = links.ContinuationsOf(key, displayOf);
     dictionary.wordsWithForms += !word.forms.empty();
     dictionary.wordsWithVariants += !word.variants.empty();

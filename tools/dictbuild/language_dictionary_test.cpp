@@ -97,6 +97,67 @@ TEST_F(LanguageDictionaryTest, TheResultBuildsAnImageThatVerifies) {
   EXPECT_THAT(VerifyImage(ImageView(bytes.data(), bytes.size()), dictionary.words), IsEmpty());
 }
 
+// A language whose surface codes its letters away from Latin-1: Cyrillic as Windows-1251, where
+// the capitals 0xC0..0xDF hold letters that Latin-1 does not make capitals (0xD7 Ч, 0xDF Я).
+TEST_F(LanguageDictionaryTest, ASurfaceCharacterMapCodesTheWords) {
+  SurfaceFile surface;
+  for (char16_t i = 0; i < 32; ++i) {
+    surface.description.charMap.push_back({static_cast<char16_t>(u'\u0430' + i),
+                                           static_cast<char16_t>(0xE0 + i), 0,
+                                           static_cast<char16_t>(u'\u0410' + i)});
+    surface.description.charMap.push_back({static_cast<char16_t>(u'\u0410' + i),
+                                           static_cast<char16_t>(0xC0 + i), 1,
+                                           static_cast<char16_t>(u'\u0430' + i)});
+  }
+  const std::vector<std::uint8_t> bytes = *SerializeSurfaceFile(surface);
+  LanguageInputs inputs;
+  inputs.surface = Write("surface.data", std::string(bytes.begin(), bytes.end()));
+  inputs.ranked = Write("ranked.txt", "\xD1\x87\xD0\xB0\xD0\xB9\n\xD0\xAF\xD0\xBD\xD0\xB0\n");  // чай, Яна
+  // A hunspell list: the count first, stems with affix flags; "café" lies beyond the coding.
+  inputs.spelling = Write(
+      "ru.dic", "3\n\xD0\xA7\xD0\xB0\xD0\xB9/AB\n\xD1\x8F\xD0\xBC\xD0\xB0/C\ncaf\xC3\xA9\n");  // Чай, яма
+  inputs.spellingIsHunspell = true;
+  inputs.corpus = Write("corpus.txt",
+                        "\xD1\x87\xD0\xB0\xD0\xB9 \xD1\x8F\xD0\xBC\xD0\xB0. "
+                        "\xD0\xA7\xD0\xB0\xD0\xB9 \xD1\x8F\xD0\xBC\xD0\xB0!");  // чай яма. Чай яма!
+  const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
+  std::vector<std::string> keys;
+  for (const SourceWord& word : dictionary.words) keys.push_back(word.key);
+  EXPECT_THAT(keys, ElementsAre("\xF7\xE0\xE9", "\xFF\xEC\xE0", "\xFF\xED\xE0"));  // чай яма яна
+  // The spelling list decides the casing: its capital Ч (0xD7) is the capital of ч (0xF7).
+  EXPECT_THAT(WordOf(dictionary, "\xF7\xE0\xE9").forms, ElementsAre("\xD7\xE0\xE9"));
+  EXPECT_THAT(WordOf(dictionary, "\xFF\xED\xE0").forms, ElementsAre("\xDF\xED\xE0"));
+  EXPECT_EQ(WordOf(dictionary, "\xF7\xE0\xE9").continuations,
+            (std::vector<TaggedString>{{3, "\xFF\xEC\xE0"}}));
+}
+
+TEST_F(LanguageDictionaryTest, ALongSpellingListGivesItsShortestNewWords) {
+  LanguageInputs inputs = Inputs();
+  inputs.spelling = Write("spelling.txt", "walking\nwalked\nPARIS\ndog\ncat\nzebras\nox\n");
+  inputs.spellingLimit = 2;
+  inputs.forms = Write("forms.txt", "zebras\nyak\nemu\nwalks\n");  // an expansion, cut the same way
+  inputs.formsLimit = 1;
+  const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
+  std::vector<std::string> keys;
+  for (const SourceWord& word : dictionary.words) keys.push_back(word.key);
+  // The ranked words stay and take their spellings; "ox" is no word of one letter but of two.
+  EXPECT_THAT(keys, ElementsAre("a", "cat", "dog", "dont", "i", "it", "may", "of", "ox", "paris", "the",
+                                "walk", "yak"));
+  EXPECT_THAT(WordOf(dictionary, "paris").forms, ElementsAre("PARIS"));
+}
+
+TEST_F(LanguageDictionaryTest, ElidedWordsGetTheirApostropheBack) {
+  LanguageInputs inputs = Inputs();
+  inputs.ranked = Write("ranked.txt", "l\ndell\nt\nn\n");
+  inputs.elidedWords = {"l'", "dell'", "'t"};
+  const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
+  EXPECT_THAT(WordOf(dictionary, "l").forms, ElementsAre("l'"));
+  EXPECT_THAT(WordOf(dictionary, "dell").forms, ElementsAre("dell'"));
+  EXPECT_THAT(WordOf(dictionary, "t").forms, ElementsAre("'t"));
+  EXPECT_EQ(WordOf(dictionary, "l").level, 7);
+  for (const SourceWord& word : dictionary.words) EXPECT_NE(word.key, "n") << "no elided word given";
+}
+
 TEST_F(LanguageDictionaryTest, AMissingInputStopsTheBuildNamingIt) {
   LanguageInputs inputs = Inputs();
   inputs.corpus = Host("absent.txt");

@@ -1,12 +1,17 @@
 // dictbuild: makes, checks and shows Western dictionary images.
 //
-//   dictbuild prepare --ranked FILE [--counts FILE] [--spelling FILE [--spelling-latin1]]
-//                     [--variants FILE] [--corpus FILE] [--one-letter a,I] --out SOURCE
-//       a language's word lists -> a readable dictionary source (FORMAT.md)
+//   dictbuild prepare --ranked FILE [--counts FILE]
+//                     [--spelling FILE [--spelling-latin1|--spelling-hunspell] [--spelling-limit N]]
+//                     [--forms FILE [--forms-limit N]]
+//                     [--surface surface.data] [--variants FILE] [--corpus FILE] [--one-letter a,I]
+//                     [--elided l',dell'] --out SOURCE
+//       a language's word lists -> a readable dictionary source (FORMAT.md); the surface's
+//       character map is the dictionary coding (Latin-1 without one)
 //   dictbuild build SOURCE IMAGE    the source -> "<folder>.img", verified by re-reading it
 //   dictbuild verify SOURCE IMAGE   re-reads an image against its source
 //   dictbuild dump IMAGE            an image -> source text on standard output
 
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -29,8 +34,11 @@ class UsageError : public std::runtime_error {
 };
 
 constexpr char kUsage[] =
-    "usage: dictbuild prepare --ranked FILE [--counts FILE] [--spelling FILE [--spelling-latin1]]\n"
-    "                         [--variants FILE] [--corpus FILE] [--one-letter a,I] --out SOURCE\n"
+    "usage: dictbuild prepare --ranked FILE [--counts FILE]\n"
+    "           [--spelling FILE [--spelling-latin1|--spelling-hunspell] [--spelling-limit N]]\n"
+    "           [--forms FILE [--forms-limit N]]\n"
+    "           [--surface surface.data] [--variants FILE] [--corpus FILE] [--one-letter a,I]\n"
+    "           [--elided l',dell'] --out SOURCE\n"
     "       dictbuild build SOURCE IMAGE\n"
     "       dictbuild verify SOURCE IMAGE\n"
     "       dictbuild dump IMAGE\n";
@@ -46,6 +54,13 @@ std::set<std::string> SplitCommas(std::string_view list) {
   return items;
 }
 
+std::size_t WordCount(const std::string& text) {
+  std::size_t count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size()) throw UsageError("not a word count: " + text);
+  return count;
+}
+
 std::string Kilobytes(std::size_t bytes) { return std::to_string((bytes + 512) / 1024) + " KB"; }
 
 int Prepare(std::span<char*> args) {
@@ -53,8 +68,9 @@ int Prepare(std::span<char*> args) {
   std::optional<std::filesystem::path> out;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view option = args[i];
-    if (option == "--spelling-latin1") {
-      inputs.spellingEncoding = TextEncoding::kLatin1;
+    if (option == "--spelling-latin1" || option == "--spelling-hunspell") {
+      inputs.spellingEncoding = option == "--spelling-latin1" ? TextEncoding::kLatin1 : TextEncoding::kUtf8;
+      inputs.spellingIsHunspell = option == "--spelling-hunspell";
       continue;
     }
     if (i + 1 >= args.size()) throw UsageError(std::string(option) + " needs a value");
@@ -65,12 +81,22 @@ int Prepare(std::span<char*> args) {
       inputs.counts = value;
     else if (option == "--spelling")
       inputs.spelling = value;
+    else if (option == "--spelling-limit")
+      inputs.spellingLimit = WordCount(value);
+    else if (option == "--forms")
+      inputs.forms = value;
+    else if (option == "--forms-limit")
+      inputs.formsLimit = WordCount(value);
+    else if (option == "--surface")
+      inputs.surface = value;
     else if (option == "--variants")
       inputs.variantRules = value;
     else if (option == "--corpus")
       inputs.corpus = value;
     else if (option == "--one-letter")
       inputs.oneLetterWords = SplitCommas(value);
+    else if (option == "--elided")
+      inputs.elidedWords = SplitCommas(value);
     else if (option == "--out")
       out = value;
     else

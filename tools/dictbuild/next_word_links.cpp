@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/text/utf16.h"
-#include "tools/dictbuild/word_text.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ int PriorityOfCount(int count) {
   return kLowestLinkPriority;
 }
 
-void NextWordLinks::AddCorpus(std::string_view utf8, const KeyOf& keyOf) {
+void NextWordLinks::AddCorpus(std::string_view utf8, const DictionaryCoding& coding, const KeyOf& keyOf) {
   std::vector<std::string> phrase;
   std::string word;
   const auto endWord = [&](bool endsPhrase) {
@@ -47,7 +46,7 @@ void NextWordLinks::AddCorpus(std::string_view utf8, const KeyOf& keyOf) {
     const std::size_t start = word.find_first_not_of('\'');
     if (start != std::string::npos) {
       ++wordsRead_;
-      ++spellings_[LowerText(std::string_view(word).substr(start))];
+      ++spellings_[coding.LowerText(std::string_view(word).substr(start))];
       if (const std::optional<std::string> key = keyOf(word.substr(start))) {
         phrase.push_back(*key);
       } else {
@@ -61,8 +60,9 @@ void NextWordLinks::AddCorpus(std::string_view utf8, const KeyOf& keyOf) {
     }
   };
   for (const char16_t unit : Utf8ToUtf16(utf8)) {
-    const char c = unit == u'\u2019' ? '\'' : unit > 0xFF ? '\n' : static_cast<char>(unit);
-    if (IsLetter(c) || IsApostrophe(c)) {
+    // A character beyond the coding ends the phrase as punctuation does.
+    const char c = coding.Encode(unit).value_or('\n');
+    if (coding.IsLetter(c) || IsApostrophe(c)) {
       word.push_back(c);
     } else {
       endWord(c != ' ' && c != '\t');

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/dictbuild/source_word.h"
+#include "tools/dictbuild/word_text.h"
 
 struct NextWordOptions {
   int minimumCount = 2;  // a link seen once is noise in a small corpus
@@ -31,8 +32,9 @@ class NextWordLinks {
 
   explicit NextWordLinks(NextWordOptions options) : options_(options) {}
 
-  // The corpus in UTF-8; keyOf gives a known word's key and nothing for any other word.
-  void AddCorpus(std::string_view utf8, const KeyOf& keyOf);
+  // The corpus in UTF-8, its words in the coding's letters; keyOf gives a known word's key and
+  // nothing for any other word.
+  void AddCorpus(std::string_view utf8, const DictionaryCoding& coding, const KeyOf& keyOf);
 
   // displayOf: what a key shows, as the context words and the prediction are written.
   std::vector<TaggedString> ContinuationsOf(

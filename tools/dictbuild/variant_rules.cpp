@@ -48,6 +48,7 @@ std::vector<VariantRule> ReadVariantRules(std::string_view text, std::string_vie
 }
 
 std::vector<TaggedString> VariantsOf(const std::string& key, const std::vector<VariantRule>& rules,
+                                     const DictionaryCoding& coding,
                                      const std::function<bool(const std::string&)>& isWord,
                                      const std::function<std::string(const std::string&)>& displayOf) {
   std::vector<TaggedString> variants;
@@ -58,7 +59,7 @@ std::vector<TaggedString> VariantsOf(const std::string& key, const std::vector<V
     if (!variant || *variant == key || !isWord(*variant)) continue;
     // A name or an acronym that happens to look like a variant ("US" of "u", "IED" of "i") is none.
     const std::string display = displayOf(*variant);
-    if (IsCapitalised(display) != IsCapitalised(displayOf(key))) continue;
+    if (coding.IsCapitalised(display) != coding.IsCapitalised(displayOf(key))) continue;
     variants.push_back({rule.mode, display});
     modesFound.insert(rule.mode);
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/dictbuild/source_word.h"
+#include "tools/dictbuild/word_text.h"
 
 struct VariantRule {
   std::uint8_t mode = 0;
@@ -27,5 +28,6 @@ std::vector<VariantRule> ReadVariantRules(std::string_view text, std::string_vie
 
 // isWord: whether a key is in the dictionary; displayOf: what the variant key shows.
 std::vector<TaggedString> VariantsOf(const std::string& key, const std::vector<VariantRule>& rules,
+                                     const DictionaryCoding& coding,
                                      const std::function<bool(const std::string&)>& isWord,
                                      const std::function<std::string(const std::string&)>& displayOf);

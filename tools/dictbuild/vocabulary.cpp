@@ -1,7 +1,9 @@
 #include "tools/dictbuild/vocabulary.h"
 
 #include <algorithm>
+#include <ranges>
 
+#include "engine/western/image_format.h"
 #include "tools/dictbuild/word_text.h"
 
 int LevelOfPlace(std::size_t place, bool counted) {
@@ -13,25 +15,27 @@ int LevelOfPlace(std::size_t place, bool counted) {
 }
 
 Vocabulary::Vocabulary(Options options) : options_(std::move(options)) {
-  for (const std::string& display : options_.oneLetterWords) {
-    const std::optional<std::string> key = KeyFormOf(display);
-    if (!key) continue;
-    VocabularyWord& word = words_[*key];
-    word.spellings = {display};
-    word.spellingFixed = true;
+  for (const std::set<std::string>* given : {&options_.oneLetterWords, &options_.elidedWords}) {
+    for (const std::string& utf8 : *given) {
+      const std::optional<std::string> display = options_.coding.TextOfUtf8(utf8);
+      const std::optional<std::string> key = display ? options_.coding.KeyFormOf(*display) : std::nullopt;
+      if (!key) continue;
+      givenKeys_.insert(*key);
+      VocabularyWord& word = words_[*key];
+      word.spellings = {*display};
+      word.spellingFixed = true;
+    }
   }
 }
 
 std::optional<std::string> Vocabulary::Admit(std::string_view display) const {
-  const std::optional<std::string> text = DictionaryTextOfUtf8(display);
-  if (!text) return std::nullopt;
-  std::optional<std::string> key = KeyFormOf(*text);
-  if (!key) return std::nullopt;
-  if (key->size() == 1) {
-    const bool listed = std::any_of(options_.oneLetterWords.begin(), options_.oneLetterWords.end(),
-                                    [&](const std::string& word) { return LowerText(word) == *key; });
-    if (!listed) return std::nullopt;
-  }
+  const std::optional<std::string> text = options_.coding.TextOfUtf8(display);
+  return text ? AdmitText(*text) : std::nullopt;
+}
+
+std::optional<std::string> Vocabulary::AdmitText(std::string_view text) const {
+  std::optional<std::string> key = options_.coding.KeyFormOf(text);
+  if (!key || (key->size() == 1 && !givenKeys_.contains(*key))) return std::nullopt;
   return key;
 }
 
@@ -42,26 +46,36 @@ std::size_t Vocabulary::AddRanked(const std::vector<std::string>& words) {
     if (!key) continue;
     VocabularyWord& word = words_[*key];
     word.rank = std::min(word.rank, rank);
-    rankedSpellings_[*key].insert(*DictionaryTextOfUtf8(words[rank]));
+    rankedSpellings_[*key].insert(*options_.coding.TextOfUtf8(words[rank]));
     ++taken;
   }
   return taken;
 }
 
-std::size_t Vocabulary::AddSpellings(const std::vector<std::string>& words) {
-  std::size_t taken = 0;
+std::size_t Vocabulary::AddSpellings(const std::vector<std::string>& words, std::size_t newWordLimit) {
+  // Shortest keys first, each length in the list's order.
+  std::vector<std::vector<std::pair<std::string, std::string>>> byLength(image_format::kMaxWordLength + 1);
   for (const std::string& line : words) {
-    const std::optional<std::string> key = Admit(line);
-    if (!key) continue;
-    const std::string display = *DictionaryTextOfUtf8(line);
+    std::optional<std::string> display = options_.coding.TextOfUtf8(line);
+    if (!display) continue;
+    if (std::optional<std::string> key = AdmitText(*display))
+      byLength[key->size()].emplace_back(std::move(*key), std::move(*display));
+  }
+  std::size_t taken = 0;
+  std::size_t newWords = 0;
+  for (const auto& [key, display] : std::views::join(byLength)) {
     if (display.size() > 2 && display.ends_with("'s")) {
-      const auto stem = words_.find(*KeyFormOf(display.substr(0, display.size() - 2)));
+      const auto stem = words_.find(*options_.coding.KeyFormOf(display.substr(0, display.size() - 2)));
       if (stem == words_.end() || stem->second.rank == kUnranked ||
           stem->second.rank >= options_.cliticStemRank) {
         continue;
       }
     }
-    VocabularyWord& word = words_[*key];
+    if (!words_.contains(key)) {
+      if (newWords == newWordLimit) continue;
+      ++newWords;
+    }
+    VocabularyWord& word = words_[key];
     if (!word.spellingFixed) word.spellings.insert(display);
     ++taken;
   }
@@ -109,13 +123,14 @@ std::vector<std::string> Vocabulary::FormsOf(
   // small word is what the keys mean.
   std::vector<std::string> forms;
   for (const std::string& spelling : spellings) {
-    if (!found->second.spellingFixed && IsCapitalised(spelling) && spellings.contains(LowerText(spelling)))
+    if (!found->second.spellingFixed && options_.coding.IsCapitalised(spelling) &&
+        spellings.contains(options_.coding.LowerText(spelling)))
       continue;
     forms.push_back(spelling);
   }
   std::stable_sort(forms.begin(), forms.end(), [&](const std::string& a, const std::string& b) {
-    const int writtenA = timesWritten(LowerText(a));
-    const int writtenB = timesWritten(LowerText(b));
+    const int writtenA = timesWritten(options_.coding.LowerText(a));
+    const int writtenB = timesWritten(options_.coding.LowerText(b));
     if (writtenA != writtenB) return writtenA > writtenB;
     return (a == key) > (b == key);
   });

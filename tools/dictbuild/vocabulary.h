@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/dictbuild/word_text.h"
+
 inline constexpr std::size_t kUnranked = static_cast<std::size_t>(-1);
 
 struct VocabularyWord {
@@ -37,20 +39,27 @@ class Vocabulary {
  public:
   struct Options {
     std::set<std::string> oneLetterWords;  // the only words of one letter, as displayed ("a", "I")
+    // Elided words, whose ranked entries lost their apostrophe ("dell" for "dell'", "l" for "l'"):
+    // the key shows the word as given, one letter or not.
+    std::set<std::string> elidedWords;
     // A spelling "X's" is a contraction worth keeping ("it's", "that's") only when X is among this
     // many most frequent words; elsewhere it is a possessive, which typing finds anyway.
     std::size_t cliticStemRank = 150;
+    DictionaryCoding coding = DictionaryCoding::Latin1();
   };
 
   explicit Vocabulary(Options options);
 
   // The most frequent word first. Returns the words taken.
   std::size_t AddRanked(const std::vector<std::string>& words);
-  // Spellings of the language; a spelling list brings words beyond the ranked ones.
-  std::size_t AddSpellings(const std::vector<std::string>& words);
+  // Spellings of the language; a spelling list brings words beyond the ranked ones, at most
+  // newWordLimit of them, the shortest first: without counts, length is the best sign of how
+  // common a word is.
+  std::size_t AddSpellings(const std::vector<std::string>& words, std::size_t newWordLimit = kUnranked);
   // Counts of known words; the ranked words without one get a count from their rank.
   std::size_t AddCounts(const std::vector<std::pair<std::string, double>>& counts);
 
+  const DictionaryCoding& Coding() const { return options_.coding; }
   bool Contains(std::string_view key) const { return words_.contains(std::string(key)); }
   const std::map<std::string, VocabularyWord>& Words() const { return words_; }
 
@@ -64,8 +73,10 @@ class Vocabulary {
  private:
   // The word's key when the lists' word may become a dictionary word.
   std::optional<std::string> Admit(std::string_view display) const;
+  std::optional<std::string> AdmitText(std::string_view text) const;  // text in dictionary coding
 
   Options options_;
+  std::set<std::string> givenKeys_;  // of the one-letter and the elided words
   std::map<std::string, VocabularyWord> words_;
   std::map<std::string, std::set<std::string>> rankedSpellings_;
 };

@@ -1,22 +1,52 @@
 #pragma once
-// Words of the public word lists as dictionary text. Until a language brings a character map of
-// its own, the dictionary coding is Latin-1: each character U+0000..U+00FF is the byte of the
-// same value. The key form, which the keys spell, is the word lower-cased without apostrophes.
+// Words of the public word lists as dictionary text. A language's dictionary coding says which
+// byte each display character is stored as and which bytes are letters of which case: Latin-1
+// (each character U+0000..U+00FF the byte of the same value) unless the language's surface maps
+// its letters elsewhere, as Russian maps Cyrillic into 8-bit letters. The key form, which the
+// keys spell, is the word lower-cased without apostrophes.
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The 8-bit text of UTF-8 input; nothing when a character lies beyond the coding. The typographic
-// apostrophe U+2019 becomes '.
-std::optional<std::string> DictionaryTextOfUtf8(std::string_view utf8);
+#include "engine/surface/surface_format.h"
 
-bool IsLetter(char c);
-char LowerLetter(char c);
-std::string LowerText(std::string_view text);
+class DictionaryCoding {
+ public:
+  static DictionaryCoding Latin1();
+  // A surface's character map: each entry's `from` is a letter stored as `to`, and its `alt` the
+  // other case. ASCII characters that are no letters keep their own codes.
+  static DictionaryCoding OfCharMap(std::span<const CharMapEntry> entries);
+
+  // The 8-bit text of UTF-8 input; nothing when a character lies beyond the coding. The
+  // typographic apostrophe U+2019 becomes '.
+  std::optional<std::string> TextOfUtf8(std::string_view utf8) const;
+  // One character's byte, or nothing.
+  std::optional<char> Encode(char16_t unit) const;
+
+  bool IsLetter(char c) const { return letter_[Byte(c)]; }
+  char LowerLetter(char c) const { return lower_[Byte(c)]; }
+  std::string LowerText(std::string_view text) const;
+  bool IsCapitalised(std::string_view word) const { return LowerText(word) != word; }
+
+  // Lower-cased, apostrophes dropped; nothing when anything but letters remains, or when the word
+  // or its key form is longer than a dictionary word may be.
+  std::optional<std::string> KeyFormOf(std::string_view display) const;
+
+ private:
+  DictionaryCoding();
+  static unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+
+  static constexpr std::int16_t kNoCode = -1;
+  void SetCode(char16_t unit, char code) { codes_[unit] = static_cast<unsigned char>(code); }
+
+  std::vector<std::int16_t> codes_;  // display character -> byte, or kNoCode
+  std::array<bool, 256> letter_{};
+  std::array<char, 256> lower_{};
+};
+
 bool IsApostrophe(char c);
-bool IsCapitalised(std::string_view word);
-
-// Lower-cased, apostrophes dropped; nothing when anything but letters remains, or when the word
-// or its key form is longer than a dictionary word may be.
-std::optional<std::string> KeyFormOf(std::string_view display);

@@ -4,10 +4,10 @@
 
 #include "ime/core/config/config_store.h"
 #include "ime/core/elements/key_grid.h"
-#include "ime/core/elements/press_feedback.h"
 #include "ime/core/gestures/gesture_results.h"
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/keys/element_codes.h"
+#include "ime/core/skin/key_feedback.h"
 #include "platform/clock/clock.h"
 #include "platform/windows/windows.h"
 
@@ -44,7 +44,7 @@ Panel::Panel(KeyboardHost* host) : PanelBase(host), tracker_(*this, host, GetTic
 Panel::~Panel() { std::erase(Panels(), this); }
 
 void Panel::OnPointerDown(HWND window, int x, int y) {
-  PlayPressFeedback(feedback::kKey);
+  PlayFeedbackSound(kKeySound);
   blocked_ = false;
   pressedChild_ = ChildAtPoint({x, y});
   tracker_.OnPointerDown(window, x, y, pressedChild_, true, false);

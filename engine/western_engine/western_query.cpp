@@ -1,0 +1,187 @@
+// The ranked candidate list of a key sequence, assembled from the Western searches, and the
+// next-word predictions after a commit.
+#include <algorithm>
+#include <optional>
+
+#include "engine/api/word_limits.h"
+#include "engine/core/candidate_list.h"
+#include "engine/western_engine/western_engine.h"
+#include "engine/western_search/candidate_steps.h"
+#include "engine/western_search/compound_search.h"
+#include "engine/western_search/next_word.h"
+#include "engine/western_search/search_context.h"
+
+namespace {
+
+// A list this long after the exact words and the predictions needs no longer words.
+constexpr std::size_t kEnoughCandidates = 6;
+// The extend pass searches further lengths only while the whole list holds fewer than this.
+constexpr std::size_t kExtendTarget = 2;
+// The longest list the extend pass may leave.
+constexpr std::size_t kMaxCandidates = 20;
+// A list this short also offers two-word compounds.
+constexpr std::size_t kMaxListForCompounds = 3;
+// Short words of low level from another language would crowd the list; the others arrive two
+// levels lower.
+constexpr std::size_t kMaxShortPeerUnits = 4;
+constexpr std::uint8_t kLeastShortPeerPriority = 3;
+constexpr std::uint8_t kPeerPriorityDrop = 2;
+
+using Iterator = std::vector<Candidate>::iterator;
+
+Iterator At(std::vector<Candidate>& list, std::size_t position) {
+  return list.begin() + static_cast<std::ptrdiff_t>(position);
+}
+
+// How long the completions of the first pass may be, by the number of keys typed.
+std::size_t ExtendLength(std::size_t keys) {
+  constexpr std::size_t kByKeys[] = {kMaxWordUnits, 2, 4, 6, 9, 12};
+  return keys < std::size(kByKeys) ? kByKeys[keys] : kMaxWordUnits;
+}
+
+// The second pass completes more cautiously: few letters beyond the keys.
+std::size_t SecondExtendLength(std::size_t keys) {
+  if (keys < 6) return keys;
+  if (keys < 10) return keys + 2;
+  return kMaxWordUnits;
+}
+
+// How many of the second pass's completions a list may take, after `exact` exact candidates and
+// `beforeSecond` candidates in all.
+std::size_t SecondPassAllowance(std::size_t keys, std::size_t beforeSecond, std::size_t exact) {
+  if (keys >= 6 || beforeSecond == 0) return 100;
+  if (exact > 2) return 2;
+  return (keys < 5 ? 4 : 3) - exact;
+}
+
+void DemoteFrom(std::vector<Candidate>& list, std::size_t position) {
+  std::for_each(At(list, position), list.end(), [](Candidate& candidate) { candidate.Demote(); });
+}
+
+// Shorter words first, then higher priorities first, from `position` on.
+void RankByLengthThenPriority(std::vector<Candidate>& list, std::size_t position) {
+  std::stable_sort(At(list, position), list.end(), CandidateByLength);
+  std::stable_sort(At(list, position), list.end(), CandidateByPriority);
+}
+
+// The recent-word and frontier steps that open every pass: the exact predictions, then the exact
+// words.
+void OpenPass(SearchContext& context, RecentWords* recent, std::vector<Candidate>& list) {
+  context.RecentPass(recent);
+  context.BuildFrontier();
+  context.AddRecentExact(list);
+}
+
+}  // namespace
+
+std::vector<Candidate>* WesternEngine::GetCandidates(
+    const std::vector<KeyInput>& keys, const std::vector<KeyInput>& strokes, bool capsLock, bool secondPass,
+    int keyboardType, LetterTable letters, LetterTable secondLetters, RecentWords* recent, bool composing,
+    bool mixedLanguage, int chosenSpellingKeys, std::u16string* /*sentenceReading*/) {
+  std::vector<Candidate>& list = search_.results;
+  list.clear();
+  search_.keyMap.Set(letters, keyboardType);
+  const std::size_t k = keys.size();
+
+  SearchContext first(dictionary_, keys, search_.keyMap);
+  OpenPass(first, recent, list);
+  const std::size_t exactPredictions = list.size();
+  first.ExactPass(list);
+  std::optional<SearchContext> second;
+  if (secondPass) {
+    const std::size_t before = list.size();
+    second.emplace(dictionary_, keys, KeyMap(secondLetters, keyboardType));
+    OpenPass(*second, recent, list);
+    second->ExactPass(list);
+    DemoteFrom(list, before);
+  }
+  // The exact predictions stay in front of the exact words.
+  std::stable_sort(At(list, exactPredictions), list.end(), CandidateByPriority);
+  const std::size_t exact = list.size();
+  const auto withCapitals = [&] {
+    ApplyTypedCapitals(provider_, capsLock, keys, list);
+    return &list;
+  };
+  if (exact >= kEnoughCandidates) return withCapitals();
+
+  first.AddRecentLonger(list);
+  if (second) {
+    const std::size_t before = list.size();
+    second->AddRecentLonger(list);
+    DemoteFrom(list, before);
+  }
+  std::stable_sort(At(list, exact), list.end(), CandidateByPriority);
+  const std::size_t ranked = list.size();
+  if (ranked >= kEnoughCandidates) return withCapitals();
+
+  first.ExtendPass(ExtendLength(k), kExtendTarget, list);
+  if (second) {
+    const std::size_t beforeSecond = list.size();
+    second->ExtendPass(SecondExtendLength(k), 0, list);
+    const std::size_t kept = beforeSecond + SecondPassAllowance(k, beforeSecond, exact);
+    if (list.size() > kept) list.erase(At(list, kept), list.end());
+    DemoteFrom(list, beforeSecond);
+  }
+  if (list.size() > kMaxCandidates) {
+    std::stable_sort(At(list, ranked), list.end(), CandidateByPriority);
+    list.erase(At(list, kMaxCandidates), list.end());
+  }
+  RemoveDuplicateCandidates(list);
+  RankByLengthThenPriority(list, ranked);
+
+  if (mixedLanguage) {
+    AddPeerCandidates(keys, strokes, capsLock, secondPass, keyboardType, letters, secondLetters, recent,
+                      composing, chosenSpellingKeys);
+    RankByLengthThenPriority(list, ranked);
+    // Languages share words: each is offered once, at its best place.
+    RemoveDuplicateCandidates(list);
+  }
+  withCapitals();
+
+  if (list.size() <= kMaxListForCompounds) {
+    std::vector<Candidate> found = std::move(list);
+    const std::vector<Candidate>& compounds =
+        *CompoundSearch(search_, keys, capsLock, secondPass, keyboardType, letters, secondLetters);
+    found.insert(found.end(), compounds.begin(), compounds.end());
+    list = std::move(found);
+    RemoveDuplicateCandidates(list);
+  }
+  return &list;
+}
+
+void WesternEngine::AddPeerCandidates(const std::vector<KeyInput>& keys, const std::vector<KeyInput>& strokes,
+                                      bool capsLock, bool secondPass, int keyboardType, LetterTable letters,
+                                      LetterTable secondLetters, RecentWords* recent, bool composing,
+                                      int chosenSpellingKeys) {
+  std::vector<Candidate>& list = search_.results;
+  for (const PeerEngine& peer : peers_(this)) {
+    std::u16string scratch;
+    const std::vector<Candidate>* borrowed =
+        peer.engine->GetCandidates(keys, strokes, capsLock, secondPass, keyboardType, letters, secondLetters,
+                                   recent, composing, false, chosenSpellingKeys, &scratch);
+    if (borrowed == nullptr) continue;
+    for (const Candidate& candidate : *borrowed) {
+      if (candidate.word.Length() <= kMaxShortPeerUnits && candidate.priority < kLeastShortPeerPriority)
+        continue;
+      const std::optional<std::u16string> word = Recode(candidate.word.View(), *peer.provider, provider_);
+      if (!word) continue;
+      const std::uint8_t priority = candidate.priority < kPeerPriorityDrop
+                                        ? 0
+                                        : static_cast<std::uint8_t>(candidate.priority - kPeerPriorityDrop);
+      list.emplace_back(word->c_str(), priority);
+    }
+  }
+}
+
+std::vector<Candidate>* WesternEngine::GetAssociatedCandidates(const std::vector<KeyInput>& keys,
+                                                               bool capsLock, RecentWords* recent) {
+  std::vector<Candidate>& list = search_.results;
+  list.clear();
+  // No letter table comes with this call, and the last query's may be gone: only keys that are
+  // characters themselves narrow the predictions (after a commit there are no keys at all).
+  SearchContext context(dictionary_, keys, KeyMap());
+  NextWordCandidates(context, recent, list);
+  std::stable_sort(list.begin(), list.end(), CandidateByPriority);
+  ApplyTypedCapitals(provider_, capsLock, keys, list);
+  return &list;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The key-letter tables the keyboard hands the engine, built from a surface's keys as its surface
+// view builds them with the default bottom row (the space control in the middle) and without
+// mistyping correction: each letter key stands for the dictionary letter of its face and the
+// further characters the surface gives that letter.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/api/key_input.h"
+#include "engine/api/language_engine.h"
+#include "engine/api/surface_provider.h"
+
+struct LetterLayout {
+  std::string name;
+  int keyboardType = kKeyboardFullQwerty;
+  std::uint16_t firstCode = kQwertyLetterFirst;
+  std::vector<std::string> letters;
+  // The second pass's table: empty strings, but for the Phone Pad the same table again.
+  std::vector<std::string> secondLetters;
+};
+
+LetterLayout FullQwertyLayout(SurfaceProvider& provider, LanguageEngine& engine);
+LetterLayout VexaLayout(SurfaceProvider& provider, LanguageEngine& engine);
+LetterLayout PhonePadLayout(SurfaceProvider& provider, LanguageEngine& engine);
+
+// "qwerty", "vexa" or "phone"; nothing for another name.
+std::optional<LetterLayout> LayoutNamed(std::string_view name, SurfaceProvider& provider,
+                                        LanguageEngine& engine);
+
+// The dictionary letter a display character types: lower-cased in the dictionary's coding.
+char DictionaryLetter(LanguageEngine& engine, char16_t displayCharacter);
