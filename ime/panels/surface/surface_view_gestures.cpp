@@ -7,12 +7,12 @@
 #include "engine/api/surface_provider.h"
 #include "ime/core/config/config_store.h"
 #include "ime/core/elements/key_grid.h"
-#include "ime/core/elements/press_feedback.h"
 #include "ime/core/gestures/gesture_results.h"
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/keys/char_key_registry.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/static_keys.h"
+#include "ime/core/skin/key_feedback.h"
 #include "ime/core/words/list_item.h"
 #include "ime/panels/surface/bottom_row.h"
 #include "ime/panels/surface/key_cells.h"
@@ -79,7 +79,7 @@ void SurfaceView::StartLongPressTimer(UINT delay) {
 }
 
 void SurfaceView::OnPointerDown(HWND window, int x, int y) {
-  PlayPressFeedback(feedback::kKey);
+  PlayFeedbackSound(kKeySound);
   consumed_ = false;
   longPressed_ = false;
   pressed_ = ChildAtPoint(POINT{x, y});
@@ -409,7 +409,7 @@ void SurfaceView::OnHorizontalSlide(HWND window, int direction, int x, int y) {
 void SurfaceView::SwitchLayoutBySwipe(int direction) {
   if (host_->IsComposing() || IsStrokeSurface()) return;
   if (ConfigStore::Instance()->Settings.AnimateTransitions != 0) {
-    PlayPressFeedback(feedback::kSlide);
+    PlayFeedbackSound(kSlideSound);
     const KeyLayout from = LayoutInForce();
     const KeyLayout to = NextLayout(from, direction);
     SaveKeyLayout(to == KeyLayout::kFullQwerty ? 1 : 0, to == KeyLayout::kPhonePad ? 1 : 0);
