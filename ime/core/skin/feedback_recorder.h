@@ -23,6 +23,9 @@ class FeedbackRecorder {
       std::ofstream(DeviceRoot() + "/Surfaces/" + sound) << "RIFF";
   }
 
+  // Everything else the device was asked for meanwhile: beeps, debug output...
+  RecordingHostServices& Services() { return services_; }
+
   // How often the kind's sound started.
   std::size_t Played(FeedbackSound kind) const {
     const std::u16string file = kind == kSlideSound    ? u"slide.wav"

@@ -15,6 +15,7 @@
 #include "ime/panels/surface/surface_test_support.h"
 #include "ime/panels/surface/surface_view.h"
 #include "ime/panels/surface/text_keys.h"
+#include "platform/paths/device_path.h"
 #include "platform/services/recording_host_services.h"
 
 namespace {
@@ -69,12 +70,13 @@ class SurfaceGesturesTest : public SurfaceTest {
   std::list<TestSurfaceProvider> providers_;
   TestProviderList list_;
   std::unique_ptr<SurfaceHost> surfaces_;
+  FeedbackRecorder feedback_;  // presses click: sounds on, and recorded
+  RecordingHostServices& services_ = feedback_.Services();
   std::vector<ListItem> menu_;
   PanelListener* menuListener_ = nullptr;
 };
 
 TEST_F(SurfaceGesturesTest, TapsAndSlidesSendTheFacesOfHalfKeys) {
-  const FeedbackRecorder feedback;
   Build();
   UiElement& q = Shown(0);  // q, between q and w, over "1"
   Tap(q);
@@ -88,7 +90,7 @@ TEST_F(SurfaceGesturesTest, TapsAndSlidesSendTheFacesOfHalfKeys) {
   EXPECT_EQ(sent_[0].code, 272);
   EXPECT_TRUE(sent_[0].upper);
   EXPECT_EQ(AsSurfaceKey(&q)->CurrentShift(), 0);  // back to rest
-  EXPECT_EQ(feedback.Played(kKeySound), 5u);
+  EXPECT_EQ(feedback_.Played(kKeySound), 5u);
 }
 
 TEST_F(SurfaceGesturesTest, WithoutAnEngineAVexaKeyPicksTheLetterOfTheHalfTouched) {
@@ -179,6 +181,9 @@ TEST_F(SurfaceGesturesTest, HoldingTheSpaceControlRepeatsSpaceUntilTheRelease) {
   EXPECT_EQ(TakeSentCodes(), (std::vector<int>{keycode::kSpace}));
   device_.Clock().Advance(240);
   EXPECT_EQ(TakeSentCodes(), (std::vector<int>{keycode::kSpace, keycode::kSpace, keycode::kSpace}));
+  // Only the long-press timer repeats it: 16 in two seconds, none from the tracker's timer.
+  device_.Clock().Advance(960);
+  EXPECT_EQ(TakeSentCodes().size(), 12u);
   Up(CentreOf(space));
   device_.Clock().Advance(1000);
   EXPECT_TRUE(TakeSentCodes().empty());
@@ -197,7 +202,6 @@ TEST_F(SurfaceGesturesTest, ChangingDirectionRestartsTheLongPressWait) {
 }
 
 TEST_F(SurfaceGesturesTest, ALongHorizontalSlideSwitchesTheLayoutOfEveryView) {
-  const FeedbackRecorder feedback;
   SurfaceView& view = Build(u"English", 2);
   Slide(Shown(0), 120, 0);
   EXPECT_EQ(LayoutInForce(), KeyLayout::kVexa);
@@ -205,7 +209,7 @@ TEST_F(SurfaceGesturesTest, ALongHorizontalSlideSwitchesTheLayoutOfEveryView) {
   EXPECT_EQ(ReadSettingDwordOr(kSettingPhonePad, -1), 0);
   EXPECT_EQ(view.Children(), view.KeySet(KeyLayout::kVexa));
   EXPECT_EQ(surfaces_->ViewAt(1)->Children(), surfaces_->ViewAt(1)->KeySet(KeyLayout::kVexa));
-  EXPECT_EQ(feedback.Played(kSlideSound), 1u);
+  EXPECT_EQ(feedback_.Played(kSlideSound), 1u);
   EXPECT_TRUE(sent_.empty());
 
   Slide(Shown(0), 120, 0);
@@ -247,7 +251,6 @@ TEST_F(SurfaceGesturesTest, DraggingTheSpaceControlMovesItInEveryView) {
 TEST_F(SurfaceGesturesTest, ADoubleTapOnTheSpaceControlTurnsTheSpaceIntoAFullStop) {
   Build();
   ON_CALL(host_, ActiveEngine()).WillByDefault(Return(&engine_));
-  RecordingHostServices services;
   UiElement& space = Shown(24);
   device_.Clock().Advance(1000);  // long after the view was made
   Down(CentreOf(space));
@@ -258,7 +261,7 @@ TEST_F(SurfaceGesturesTest, ADoubleTapOnTheSpaceControlTurnsTheSpaceIntoAFullSto
   ASSERT_FALSE(sent_.empty());
   EXPECT_EQ(sent_.back().label, u".");
   EXPECT_EQ(TakeSentCodes(), (std::vector<int>{keycode::kSpace, keycode::kBackspace, keycode::kWordKey}));
-  EXPECT_EQ(services.DebugOutput(), (std::vector<std::u16string>{u"received double click...\n"}));
+  EXPECT_EQ(services_.DebugOutput(), (std::vector<std::u16string>{u"received double click...\n"}));
 
   // Not on a Chinese surface.
   FakeLanguageEngine chinese(false);
@@ -285,6 +288,28 @@ TEST_F(SurfaceGesturesTest, PhonePadGroupsPutTheirLettersOnTheLetterSlotsWithout
   EXPECT_EQ(AsSurfaceKey(&Shown(1))->Face(0)->Label(), u"s");
 }
 
+TEST_F(SurfaceGesturesTest, WhileTypingTheLetterSlotsOfferTheFirstGroupsLettersForPinning) {
+  Settings().FullQwerty = 0;
+  Settings().PhonePad = 1;
+  ON_CALL(host_, HasActiveEngine()).WillByDefault(Return(true));
+  SurfaceView& view = Build();
+  SurfaceKey& def = *AsSurfaceKey(&Shown(3));
+  std::vector<KeyObject*> typed = {def.Face(SurfaceKey::kShifted), def.Face(0)};
+  view.OnTypedKeysChanged(typed, true);
+  EXPECT_EQ(AsSurfaceKey(&Shown(0))->Face(0)->Label(), u"D");  // the first group key was a capital
+  EXPECT_EQ(AsSurfaceKey(&Shown(10))->Face(0)->Label(), u"F");
+
+  // A picked letter pins the first typed group key instead of being typed.
+  EXPECT_CALL(host_, ReplaceFirstLetterKey(AsSurfaceKey(&Shown(5))->Face(0)));
+  Tap(Shown(5));
+  EXPECT_TRUE(sent_.empty());
+
+  view.OnTypedKeysChanged({}, true);
+  EXPECT_FALSE(AsSurfaceKey(&Shown(0))->ShowsPickedLetter());
+  Tap(Shown(0));  // an empty letter slot again
+  EXPECT_TRUE(sent_.empty());
+}
+
 TEST_F(SurfaceGesturesTest, OnAChineseSurfaceComposingEnterOpensTheCandidateList) {
   Settings().FullQwerty = 0;
   Settings().PhonePad = 1;
@@ -306,7 +331,6 @@ TEST_F(SurfaceGesturesTest, StrokePathsSendStrokeKeysAndAnUnknownPathBeeps) {
   Settings().PhonePad = 1;
   ON_CALL(host_, IsStrokeSurface()).WillByDefault(Return(true));
   Build();
-  RecordingHostServices services;
   const POINT start = CentreOf(Shown(6));
   Down(start);
   Move({start.x, start.y + 20});
@@ -321,7 +345,7 @@ TEST_F(SurfaceGesturesTest, StrokePathsSendStrokeKeysAndAnUnknownPathBeeps) {
   Move({start.x, start.y - 40});
   Up({start.x, start.y - 40});
   EXPECT_TRUE(sent_.empty());
-  EXPECT_EQ(services.Beeps(), (std::vector<UINT>{0x30}));
+  EXPECT_EQ(services_.Beeps(), (std::vector<UINT>{0, 0x30}));  // with sound effects on, a stroke beeps too
 }
 
 TEST_F(SurfaceGesturesTest, TheStrokeSurfacesKeysSendWholeStrokeSequences) {
@@ -334,6 +358,18 @@ TEST_F(SurfaceGesturesTest, TheStrokeSurfacesKeysSendWholeStrokeSequences) {
   EXPECT_EQ(AsSurfaceKey(&Shown(8))->FaceForGesture(false, gesture::kLeft), nullptr);
   Slide(Shown(11), 0, 30);
   EXPECT_EQ(TakeSentCodes(), (std::vector<int>{8193, 8191, 8191, 8191, 8195}));
+}
+
+TEST_F(SurfaceGesturesTest, OnTheStrokeSurfaceMenusAndPaintingSendNoStrokes) {
+  // A letter layout chosen while the stroke surface is current.
+  ON_CALL(host_, HasActiveEngine()).WillByDefault(Return(true));
+  Build(kStrokeSurfaceName);
+  UiElement& q = Shown(0);
+  Down(CentreOf(q));
+  device_.Clock().Advance(800);
+  surfaces_->ViewAt(0)->PaintPressedKey(nullptr, RECT{0, 0, 48, 40});
+  Up(CentreOf(q));
+  EXPECT_TRUE(sent_.empty());
 }
 
 TEST_F(SurfaceGesturesTest, ThePressEffectShowsTheHeldKeyAboveIt) {

@@ -11,6 +11,7 @@
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/static_keys.h"
 #include "ime/panels/surface/face_key.h"
+#include "ime/panels/surface/key_cells.h"
 #include "ime/panels/surface/surface_drawing.h"
 #include "ime/panels/surface/symbol_faces.h"
 
@@ -18,13 +19,8 @@ namespace {
 
 constexpr int kEnterCell = 4;
 
-bool InCells(int cell, std::initializer_list<int> cells) {
-  return std::find(cells.begin(), cells.end(), cell) != cells.end();
-}
-
 // The cells of a stroke surface's Phone Pad that send whole strokes, and the cells that show one.
 constexpr std::initializer_list<int> kStrokeSequenceCells = {0, 5, 10, 11, 12};
-constexpr std::initializer_list<int> kLetterSlotCells = {0, 1, 5, 10};
 
 struct StrokeSequence {
   int cell;
@@ -43,8 +39,6 @@ const std::vector<StrokeSequence>& StrokeSequences() {
   };
   return sequences;
 }
-
-bool IsGroupCode(std::uint16_t code) { return code >= kPhonePadGroupFirst && code <= kPhonePadGroupLast; }
 
 char16_t FirstChar(const KeyObject* face) {
   if (face == nullptr || face->Label().empty()) return 0;
@@ -132,23 +126,30 @@ KeyObject* SurfaceKey::OnAction(int gesture, int /*argument*/) {
   return FaceForGesture(currentShift_ == 1, gesture);
 }
 
-bool SurfaceKey::SendStrokeSequence(bool down) {
+bool SurfaceKey::SendStrokeSequence(bool down, bool act) {
   for (const StrokeSequence& sequence : StrokeSequences()) {
     if (sequence.cell != position_) continue;
     const std::vector<std::uint16_t>& codes = down ? sequence.down : sequence.tap;
     if (codes.empty()) return false;
-    for (const std::uint16_t code : codes) host_->OnKey(&StaticKeys().strokes[code - kStrokeKeyFirst], 0, 1);
+    if (act) {
+      for (const std::uint16_t code : codes)
+        host_->OnKey(&StaticKeys().strokes[code - kStrokeKeyFirst], 0, 1);
+    }
     return true;
   }
   return false;
 }
 
-KeyObject* SurfaceKey::FaceForGesture(bool shifted, int gesture) {
+KeyObject* SurfaceKey::FaceForGesture(bool shifted, int gesture) { return Respond(shifted, gesture, true); }
+
+KeyObject* SurfaceKey::PeekFace(bool shifted, int gesture) { return Respond(shifted, gesture, false); }
+
+KeyObject* SurfaceKey::Respond(bool shifted, int gesture, bool act) {
   if (IsStrokeCell()) {
     switch (gesture) {
       case gesture::kTap:
       case gesture::kUp:
-        if (InCells(position_, kStrokeSequenceCells) && SendStrokeSequence(false)) return nullptr;
+        if (InCells(position_, kStrokeSequenceCells) && SendStrokeSequence(false, act)) return nullptr;
         break;
       case gesture::kLeft:
       case gesture::kUpLeft:
@@ -157,7 +158,7 @@ KeyObject* SurfaceKey::FaceForGesture(bool shifted, int gesture) {
         if (InCells(position_, kStrokeSequenceCells) || InCells(position_, {8, 13})) return nullptr;
         break;
       case gesture::kDown:
-        if (position_ >= 10 && position_ <= 13 && SendStrokeSequence(true)) return nullptr;
+        if (position_ >= 10 && position_ <= 13 && SendStrokeSequence(true, act)) return nullptr;
         break;
       default:
         break;
@@ -169,7 +170,7 @@ KeyObject* SurfaceKey::FaceForGesture(bool shifted, int gesture) {
   switch (gesture) {
     case gesture::kTap:
     case gesture::kUp:
-      return whole ? WholeKeyTap(shifted) : face(0);
+      return whole ? WholeKeyTap(shifted, act) : face(0);
     case gesture::kLeft:
     case gesture::kUpLeft:
       return face(whole ? 0 : 1);
@@ -183,7 +184,7 @@ KeyObject* SurfaceKey::FaceForGesture(bool shifted, int gesture) {
   }
 }
 
-KeyObject* SurfaceKey::WholeKeyTap(bool shifted) {
+KeyObject* SurfaceKey::WholeKeyTap(bool shifted, bool act) {
   // The Phone Pad ENTER under a shown toolbar only opens the candidate list, and does nothing
   // when there is no list.
   if (position_ == kEnterCell && ConfigStore::Instance()->Settings.ToolbarHidden == 0 &&
@@ -200,7 +201,7 @@ KeyObject* SurfaceKey::WholeKeyTap(bool shifted) {
     return face;
   }
   if (InCells(position_, kLetterSlotCells) && face->IsCharacter()) {
-    host_->ReplaceFirstLetterKey(face);
+    if (act) host_->ReplaceFirstLetterKey(face);
     return nullptr;
   }
   return face;
@@ -211,14 +212,7 @@ void SurfaceKey::Layout(int /*x*/, int /*y*/, int redraw) {
   RECT cell;
   GridCellRect(&cell, position_);
   OffsetRect(&cell, 0, config.RowHeight());
-  if (kind_ == Kind::kHalf) {
-    const int halfWidth = (cell.right - cell.left) / 2;
-    if (half_ == 1) {
-      cell.left += halfWidth;
-    } else {
-      cell.right = cell.left + halfWidth;
-    }
-  }
+  if (kind_ == Kind::kHalf) KeepHalf(cell, half_);
   if (ConfigStore::IsLandscape()) OffsetRect(&cell, config.LandscapeOffset(), 0);
   SetRect(cell.left, cell.top, cell.right, cell.bottom, redraw != 0);
 }
