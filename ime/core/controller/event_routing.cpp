@@ -1,0 +1,49 @@
+// The main window's pointer, timer and paint events, each handed to the element that should
+// have it.
+
+#include "ime/core/controller/keyboard_controller.h"
+#include "ime/core/elements/panel_base.h"
+#include "ime/core/elements/ui_element.h"
+#include "platform/graphics/gdi.h"
+#include "platform/windows/windows.h"
+
+void KeyboardController::OnPointerDown(HWND window, int x, int y) {
+  AdoptWindow(window);
+  KillTimer(window_, kIdleTimerId);
+  SetTimer(window_, kIdleTimerId, kIdleTimerPeriod, nullptr);
+  SetCapture(window_);
+  const PressTargets targets = CurrentTargets();
+  capture_ = FindPressTarget(targets, POINT{x, y});
+  if (UiElement* element = CapturedElement(targets, capture_)) element->OnPointerDown(window_, x, y);
+}
+
+void KeyboardController::OnPointerMove(HWND window, int x, int y) {
+  AdoptWindow(window);
+  if (UiElement* element = CapturedElement(CurrentTargets(), capture_)) element->OnPointerMove(window_, x, y);
+}
+
+void KeyboardController::OnPointerUp(HWND window, int x, int y) {
+  AdoptWindow(window);
+  UiElement* element = CapturedElement(CurrentTargets(), capture_);
+  capture_ = Capture::kNothing;
+  if (element) element->OnPointerUp(window_, x, y);
+  ReleaseCapture();
+}
+
+void KeyboardController::OnTimer(HWND window, UINT id) {
+  AdoptWindow(window);
+  if (id == kIdleTimerId) {
+    KillTimer(window_, kIdleTimerId);
+    recentWords_.Clear();
+    return;
+  }
+  if (UiElement* element = CapturedElement(CurrentTargets(), capture_)) element->OnTimer(window_, id);
+}
+
+void KeyboardController::OnPaint(HWND window, HDC dc, const RECT* rect) {
+  AdoptWindow(window);
+  if (!rect) return;
+  PaintLayers layers;
+  layers.targets = CurrentTargets();
+  PaintLayersInto(layers, window_, dc, *rect);
+}

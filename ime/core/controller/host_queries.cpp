@@ -1,0 +1,63 @@
+// What the panels ask the controller about its state: the active engine, the composition, the
+// list pop-up and the pages of what is shown.
+
+#include "engine/api/language_engine.h"
+#include "ime/core/config/config_store.h"
+#include "ime/core/config/setting_ids.h"
+#include "ime/core/controller/keyboard_controller.h"
+#include "ime/core/elements/panel_base.h"
+
+LanguageEngine* KeyboardController::ActiveEngine() {
+  if (!panelStack_.Top()) return nullptr;
+  PanelBase* surfaceHost = panelStack_.PanelOf(PanelKind::kSurfaceHost);
+  LanguageEngine* engine = surfaceHost ? surfaceHost->Engine() : nullptr;
+  if (engine && !engine->IsWestern()) return engine;
+  return ConfigStore::Instance()->Settings.PredictiveInput != 0 ? engine : nullptr;
+}
+
+bool KeyboardController::HasActiveEngine() { return ActiveEngine() != nullptr; }
+
+void KeyboardController::SetPrediction(int on) {
+  recentWords_.Clear();
+  ConfigStore& config = *ConfigStore::Instance();
+  config.Settings.PredictiveInput = on;
+  config.SaveSetting(kSettingPredictiveInput, &config.Settings.PredictiveInput);
+}
+
+bool KeyboardController::IsComposing() { return !composition_.composedReading.empty(); }
+
+bool KeyboardController::GetCompositionState(int* associated) {
+  if (associated) *associated = 0;
+  return IsComposing();
+}
+
+bool KeyboardController::IsCapsLock() { return false; }
+
+bool KeyboardController::HasCandidates() {
+  return composition_.currentCandidates && !composition_.currentCandidates->empty();
+}
+
+bool KeyboardController::ListPopupKind(int* /*kind*/) { return false; }
+
+bool KeyboardController::IsCandidateListShown() { return false; }
+
+void KeyboardController::PageCommand(int result, int id) {
+  if (PanelBase* top = panelStack_.Top()) top->OnPageCommand(result, id);
+}
+
+std::u16string KeyboardController::PageText(int id) {
+  constexpr int kPageLabel = 9;
+  PanelBase* top = panelStack_.Top();
+  if (!top) return u"";
+  if (id == kPageLabel) return top->PageLabel();
+  if (id == pagecommand::kPin) return top->IsPinned() ? u"1" : u"0";
+  return u"";
+}
+
+void KeyboardController::RedrawToolbarButtons(int /*id*/) {}
+
+void KeyboardController::ShowLanguageMenu() {}
+
+void KeyboardController::ShowTip(int /*id*/) {}
+
+void KeyboardController::DismissTip() {}

@@ -1,0 +1,89 @@
+// Choosing the current surface, and with it the language and the word engine: by index, by the
+// English toggle and by the Chinese-mode cycle.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/api/surface_provider.h"
+#include "ime/core/config/config_store.h"
+#include "ime/core/config/setting_ids.h"
+#include "ime/core/controller/keyboard_controller.h"
+#include "ime/core/controller/surface_names.h"
+#include "ime/core/providers/surface_provider_manager.h"
+
+namespace {
+
+std::u16string_view NameOf(SurfaceProvider* provider) {
+  const char16_t* name = provider ? provider->GetName() : nullptr;
+  return name ? std::u16string_view(name) : std::u16string_view();
+}
+
+std::vector<std::u16string_view> SurfaceNames() {
+  std::vector<std::u16string_view> names;
+  for (SurfaceProvider* provider : SurfaceProviderManager::Instance()->Providers())
+    names.push_back(NameOf(provider));
+  return names;
+}
+
+}  // namespace
+
+int KeyboardController::CurrentSurfaceIndex() { return -1; }
+
+SurfaceProvider* KeyboardController::CurrentProvider() {
+  return SurfaceProviderManager::Instance()->At(CurrentSurfaceIndex());
+}
+
+bool KeyboardController::IsEnglishSurface(int index) {
+  SurfaceProvider* provider = SurfaceProviderManager::Instance()->At(index);
+  return provider && IsEnglishSurfaceName(NameOf(provider));
+}
+
+void KeyboardController::SelectSurface(int index) {
+  if (!SurfaceProviderManager::Instance()->At(index)) return;
+  // Only a surface that exists is remembered as the one the English toggle returns to.
+  const int current = CurrentSurfaceIndex();
+  if (SurfaceProviderManager::Instance()->At(current) && !IsEnglishSurface(current)) {
+    ConfigStore& config = *ConfigStore::Instance();
+    config.Settings.LastNonEnglishSurface = current;
+    config.SaveSetting(kSettingLastNonEnglishSurface, &config.Settings.LastNonEnglishSurface);
+  }
+}
+
+void KeyboardController::ToggleEnglish() {
+  const int target = EnglishToggleTarget(SurfaceNames(), CurrentSurfaceIndex(),
+                                         ConfigStore::Instance()->Settings.LastNonEnglishSurface);
+  SelectSurface(target);
+}
+
+void KeyboardController::CycleChineseMode(int mode) {
+  const int target = NextChineseModeSurface(SurfaceNames(), mode);
+  if (target >= 0) SelectSurface(target);
+}
+
+int KeyboardController::ChineseMode() {
+  SurfaceProvider* provider = CurrentProvider();
+  return provider ? ChineseModeOfName(NameOf(provider)) : 0;
+}
+
+bool KeyboardController::IsStrokeSurfaceName(std::u16string_view name) { return ::IsStrokeSurfaceName(name); }
+
+bool KeyboardController::IsStrokeSurface() {
+  SurfaceProvider* provider = CurrentProvider();
+  return provider && ::IsStrokeSurfaceName(NameOf(provider));
+}
+
+bool KeyboardController::IsWubiSurface(int* maxKeys) {
+  constexpr int kWubiCodeLength = 4;
+  if (maxKeys) *maxKeys = 0;
+  SurfaceProvider* provider = CurrentProvider();
+  if (!provider || !IsWubiSurfaceName(NameOf(provider))) return false;
+  if (maxKeys) *maxKeys = kWubiCodeLength;
+  return true;
+}
+
+bool KeyboardController::CurrentLanguageId(int* out) {
+  SurfaceProvider* provider = CurrentProvider();
+  return provider && out && provider->GetLanguageId(out);
+}
+
+void KeyboardController::ReselectKeySets() {}
