@@ -3,17 +3,16 @@
 
 #include "ime/core/config/config_store.h"
 #include "ime/core/controller/keyboard_controller.h"
+#include "ime/core/controller/toolbar_strip.h"
 #include "ime/core/elements/panel_base.h"
 #include "platform/windows/windows.h"
 
 namespace {
 
-// The toolbar's strip below the key rows: one unit of gap and the toolbar; none without it.
+// The strip below the key rows: a gap of one unit and the toolbar; none without the toolbar.
 int ToolbarStripHeight(const ConfigStore& config) {
-  if (config.Settings.ToolbarHidden != 0) return 0;
-  const int unit = config.Unit();
-  const int toolbarUnits = ConfigStore::IsLandscape() ? 24 : (config.Settings.LargeToolbar != 0 ? 32 : 26);
-  return unit + toolbarUnits * unit;
+  const int toolbar = ToolbarHeight(config);
+  return toolbar == 0 ? 0 : config.Unit() + toolbar;
 }
 
 }  // namespace
