@@ -2,14 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/western/test_coding_provider.h"
 #include "platform/services/recording_host_services.h"
 #include "platform/testing/device_root_test.h"
+#include "platform/testing/file_size_limit.h"
 #include "tools/dictbuild/image_builder.h"
 #include "tools/dictbuild/source_text.h"
 
@@ -145,16 +145,10 @@ TEST_F(WesternDictionaryTest, AFailedConversionKeepsTheOldListWhole) {
   for (int i = 0; i < 300; ++i)
     old += "word" + std::string(1, char('a' + i % 26)) + std::string(1, char('a' + i / 26)) + " 4\n";
   WriteHostFile(kList, old);
-  // Files may grow to 4 KiB only: the old list fits, its wide conversion does not, as on a full disk.
-  ::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous;
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-  rlimit small = previous;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::optional<FileSizeLimit> limit(std::in_place, 4096);  // the old list fits, its wide conversion does not
   const auto dictionary = Open();
   const bool rewritten = dictionary->RewriteUserList(provider_);
-  ::setrlimit(RLIMIT_FSIZE, &previous);
+  limit.reset();
 
   EXPECT_FALSE(rewritten);
   EXPECT_EQ(ReadHostFile(kList), old);

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "platform/files/files.h"
 #include "platform/testing/device_root_test.h"
+#include "platform/testing/file_size_limit.h"
 
 namespace {
 
@@ -40,16 +39,13 @@ TEST_F(AtomicReplaceTest, ReplacesOrCreatesKeepingPermissions) {
 
 TEST_F(AtomicReplaceTest, AFailedWriteLeavesTheOldFileWhole) {
   WriteHostFile("user.dic", "the user's words");
-  // Files may grow to 4 KiB only: writing the new version fails part way, as on a full disk.
-  ::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous;
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-  rlimit small = previous;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const BOOL replaced = Replace(u"\\user.dic", std::string(10000, 'x'));
-  const DWORD error = GetLastError();
-  ::setrlimit(RLIMIT_FSIZE, &previous);
+  BOOL replaced;
+  DWORD error;
+  {
+    const FileSizeLimit limit(4096);  // writing the new version fails part way
+    replaced = Replace(u"\\user.dic", std::string(10000, 'x'));
+    error = GetLastError();
+  }
 
   EXPECT_FALSE(replaced);
   EXPECT_NE(error, ERROR_SUCCESS);

@@ -8,43 +8,20 @@
 #include <utility>
 #include <vector>
 
-#include "engine/api/language_engine.h"
+#include "engine/api/testing/null_language_engine.h"
 #include "platform/text/utf16.h"
 
-class FakeLanguageEngine : public LanguageEngine {
+class FakeLanguageEngine : public NullLanguageEngine {
  public:
   explicit FakeLanguageEngine(bool western = true) : western_(western) {}
 
   // Every SetWordPriority call: the candidate's word and the level.
   std::vector<std::pair<std::u16string, int>> priorityChanges;
 
-  std::vector<Candidate>* GetCandidates(const std::vector<KeyInput>&, const std::vector<KeyInput>&, bool,
-                                        bool, int, LetterTable, LetterTable, RecentWords*, bool, bool, int,
-                                        std::u16string*) override {
-    return &results_;
-  }
-  bool IsKnownWord(const char16_t*, int, bool) override { return false; }
-  int AddUserWord(const char16_t*, int, int, const std::u16string&) override { return 0; }
-  void ReleaseCandidate(Candidate* candidate) override { candidate->Release(); }
-  void LearnWord(const char16_t*, int, const std::u16string&) override {}
-  std::vector<Candidate>* GetAssociatedCandidates(const std::vector<KeyInput>&, bool, RecentWords*) override {
-    return &results_;
-  }
-  bool IsUserWord(const Candidate&) override { return false; }
-  bool DeleteUserWord(const Candidate&) override { return false; }
   bool SetWordPriority(const Candidate& candidate, int level) override {
     priorityChanges.emplace_back(candidate.word.View(), level);
     return true;
   }
-  void SetOptions(unsigned) override {}
-  char16_t* GetWordVariant2(const char16_t*, int) override { return nullptr; }
-  char16_t* GetWordVariant1(const char16_t*, int) override { return nullptr; }
-  char16_t* GetWordVariant3(const char16_t*, int) override { return nullptr; }
-  bool GetCompletions(const char16_t*, std::vector<Candidate>*) override { return false; }
-  bool HasWordVariants(const char16_t*) override { return false; }
-  void Reserved16() override {}
-  void FreeBuffer(char16_t* text) override { delete[] text; }
-  int GetWordPriority(const char16_t*, int) override { return 255; }
 
   bool IsCapital(char16_t c) override { return WideToLower(c) != c; }
   char16_t ToUpperChar(char16_t c) override { return WideToUpper(c); }
@@ -82,5 +59,4 @@ class FakeLanguageEngine : public LanguageEngine {
   }
 
   bool western_;
-  std::vector<Candidate> results_;
 };

@@ -1,0 +1,164 @@
+#include "tools/skingen/skin_set.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <map>
+
+#include "platform/images/png.h"
+
+namespace {
+
+struct Expected {
+  const char* path;  // below Resources, installed name
+  int width;         // units, or pixels for indics.png
+  int height;
+  bool keyed;
+};
+
+// What the keyboard cuts from each image: cell grids and the regions it stretches.
+constexpr Expected kImages[] = {
+    {"style1.png", 15 * 276, 20, true},
+    {"style2.png", 8 * 276, 12, true},
+    {"highlight.png", 15 * 276, 20, true},
+    {"highlight2.png", 15 * 276, 20, true},
+    {"sym_special.png", 40 * 30, 22, true},
+    {"elements.png", 40 * 6, 24, true},
+    {"topelem.png", 40 * 5, 24, true},
+    {"toph.png", 40 * 5, 24, true},
+    {"top_normal.png", 34, 20, false},
+    {"top_highlight.png", 34, 20, false},
+    {"bk_bk.png", 38, 32, false},
+    {"lang.png", 42 * 9, 21, false},
+    {"tl_itms.png", 42 * 22, 21, false},
+    {"tl_bk.png", 48 * 2, 23, false},
+    {"PageTurnArrows.png", 44, 22, true},
+    {"Option_checked.png", 17, 17, true},
+    {"Option_unchecked.png", 17, 17, true},
+    {"more.png", 44, 30, true},
+    {"modi.png", 28, 28, false},
+};
+// Size folders: column width and row height.
+const std::map<std::string, std::pair<int, int>> kFolders{{"landscape", {64, 28}},
+                                                          {"xsmall", {48, 26}},
+                                                          {"small", {48, 30}},
+                                                          {"normal", {48, 36}},
+                                                          {"large", {48, 42}}};
+
+class SkinSetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "skarlund-skin-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    std::string error;
+    inputs_ = LoadSkinInputs(SKARLUND_SOURCE_ROOT "/data/skins",
+                             SKARLUND_SOURCE_ROOT "/data/glyphs/glyphs.txt", &error);
+    ASSERT_TRUE(inputs_) << error;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // The shipped file's size and its pixel (1,1), read back from the PNG written.
+  void ExpectImage(const std::string& shippedPath, int width, int height, std::optional<COLORREF> key) {
+    SCOPED_TRACE(shippedPath);
+    HBITMAP bitmap = LoadPngFile((folder_ / shippedPath).string());
+    ASSERT_NE(bitmap, nullptr);
+    BITMAP info{};
+    ASSERT_NE(GetObjectW(AsGdiObject(bitmap), sizeof info, &info), 0);
+    EXPECT_EQ(info.bmWidth, width);
+    EXPECT_EQ(info.bmHeight, height);
+    if (key) {
+      HDC dc = CreateCompatibleDC(nullptr);
+      HGDIOBJ previous = SelectObject(dc, AsGdiObject(bitmap));
+      EXPECT_EQ(GetPixel(dc, 1, 1), *key);
+      SelectObject(dc, previous);
+      DeleteDC(dc);
+    }
+    DeleteObject(bitmap);
+  }
+
+  std::filesystem::path folder_;
+  std::optional<SkinInputs> inputs_;
+};
+
+TEST_F(SkinSetTest, ShipsEveryImageInBothResolutionsWithItsSizeAndColourKey) {
+  std::set<COLORREF> palette;
+  for (const auto& [name, colour] : inputs_->palette.Colours()) palette.insert(colour);
+  for (const auto& [unit, suffix] : {std::pair{1, std::string(".qvga")}, std::pair{2, std::string(".vga")}}) {
+    std::string error;
+    const std::optional<std::vector<PaintedImage>> images = PaintSkin(*inputs_, unit, &error);
+    ASSERT_TRUE(images) << error;
+    ASSERT_TRUE(WriteSkin(*images, folder_, suffix, &error)) << error;
+    std::map<std::string, COLORREF> keys;
+    for (const PaintedImage& painted : *images) {
+      if (!painted.image.keyed) continue;
+      keys[painted.image.RelativePath()] = painted.key;
+      EXPECT_FALSE(palette.contains(painted.key))
+          << painted.image.RelativePath() << ": no colour of the skin is a key";
+    }
+    ExpectImage("indics.png" + suffix, 4, 2, std::nullopt);
+    for (const Expected& image : kImages) {
+      ASSERT_EQ(keys.contains(image.path), image.keyed) << image.path;
+      ExpectImage(image.path + suffix, image.width * unit, image.height * unit,
+                  image.keyed ? std::optional(keys[image.path]) : std::nullopt);
+    }
+    for (const auto& [folder, size] : kFolders) {
+      const auto [column, row] = size;
+      for (const char* whole : {"btn2.png", "effect2.png", "space.png"})
+        ExpectImage(folder + "/" + whole + suffix + "." + folder, column * unit, row * unit, std::nullopt);
+      for (const char* half : {"btn1.png", "effect.png"})
+        ExpectImage(folder + "/" + half + suffix + "." + folder, column / 2 * unit, row * unit, std::nullopt);
+    }
+  }
+}
+
+TEST_F(SkinSetTest, ALayoutThePicturesDoNotMatchIsRefused) {
+  const struct {
+    const char* layout;
+    const char* error;
+  } cases[] = {
+      {"image photo.png 10 10 opaque\n", "photo.png: the generator has no picture of this image"},
+      {"image more.png 44 30 opaque\n", "more.png: the layout and the picture disagree on its colour key"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    inputs_->layout = *SkinLayout::Parse(c.layout, "layout.txt", &error);
+    EXPECT_FALSE(PaintSkin(*inputs_, 1, &error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST_F(SkinSetTest, InstalledNamesHaveNoSuffixes) {
+  const SkinImage image{"btn1.png", "large", 48, 84, 1, false};
+  EXPECT_EQ(SkinFileName(image, ""), "btn1.png");
+  EXPECT_EQ(SkinFileName(image, ".vga"), "btn1.png.vga.large");
+  EXPECT_EQ(SkinFileName({"indics.png", "", 4, 2, 1, false}, ".qvga"), "indics.png.qvga");
+}
+
+TEST_F(SkinSetTest, GlyphCellsHoldInkOnlyWhereKeysCopyThem) {
+  for (int u : {1, 2}) {
+    std::string error;
+    const std::optional<std::vector<PaintedImage>> images = PaintSkin(*inputs_, u, &error);
+    ASSERT_TRUE(images) << error;
+    for (const PaintedImage& strip : *images) {
+      if (strip.image.file != "style1.png" && strip.image.file != "highlight.png") continue;
+      for (const GlyphCell& glyph : inputs_->glyphs.Glyphs()) {
+        const int left = glyph.index * 15 * u;
+        int ink = 0;
+        for (int y = 0; y < 20 * u; ++y) {
+          for (int x = left; x < left + 15 * u; ++x) {
+            if (strip.canvas->At(x, y) == strip.key) continue;
+            ++ink;
+            // Groups copy 12u x 18u from (u, u).
+            EXPECT_TRUE(x - left >= u && x - left < 12 * u && y >= u && y < 18 * u)
+                << strip.image.file << " at u " << u << ": glyph " << glyph.index << " has ink at ("
+                << x - left << ", " << y << ")";
+          }
+        }
+        EXPECT_GT(ink, 0) << "glyph " << glyph.index << " is drawn";
+      }
+    }
+  }
+}
+
+}  // namespace
