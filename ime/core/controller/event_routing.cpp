@@ -4,6 +4,8 @@
 #include "ime/core/controller/keyboard_controller.h"
 #include "ime/core/elements/panel_base.h"
 #include "ime/core/elements/ui_element.h"
+#include "ime/core/skin/skin_cache.h"
+#include "ime/panels/surface/press_effect.h"
 #include "platform/graphics/gdi.h"
 #include "platform/windows/windows.h"
 
@@ -43,7 +45,13 @@ void KeyboardController::OnTimer(HWND window, UINT id) {
 void KeyboardController::OnPaint(HWND window, HDC dc, const RECT* rect) {
   AdoptWindow(window);
   if (!rect) return;
+  SkinCache& skin = *SkinCache::Instance();
+  HDC buffer = skin.PaintBuffer(window_);
+  FillRect(buffer, rect, skin.BackgroundBrush1());
   PaintLayers layers;
   layers.targets = CurrentTargets();
-  PaintLayersInto(layers, window_, dc, *rect);
+  if (pressEffect_ && pressEffect_->Source()) layers.pressEffect = pressEffect_.get();
+  PaintLayersInto(layers, window_, buffer, *rect);
+  BitBlt(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, buffer, rect->left,
+         rect->top, SRCCOPY);
 }

@@ -6,6 +6,10 @@
 #include "ime/core/config/setting_ids.h"
 #include "ime/core/controller/keyboard_controller.h"
 #include "ime/core/elements/panel_base.h"
+#include "ime/panels/candidate_bar/candidate_bar.h"
+#include "ime/panels/function_keys/function_key.h"
+#include "ime/panels/surface/surface_host.h"
+#include "ime/panels/surface/surface_view.h"
 
 LanguageEngine* KeyboardController::ActiveEngine() {
   if (!panelStack_.Top()) return nullptr;
@@ -24,14 +28,20 @@ void KeyboardController::SetPrediction(int on) {
   config.SaveSetting(kSettingPredictiveInput, &config.Settings.PredictiveInput);
 }
 
-bool KeyboardController::IsComposing() { return !composition_.composedReading.empty(); }
+bool KeyboardController::IsComposing() {
+  return (candidateBar_ && candidateBar_->ItemCount() > 0) || !composition_.composedReading.empty();
+}
 
 bool KeyboardController::GetCompositionState(int* associated) {
-  if (associated) *associated = 0;
+  if (associated) *associated = candidateBar_ ? candidateBar_->Associated() : 0;
   return IsComposing();
 }
 
-bool KeyboardController::IsCapsLock() { return false; }
+bool KeyboardController::IsCapsLock() {
+  constexpr int kCapsLock = 2;
+  SurfaceView* view = surfaceHost_ ? surfaceHost_->CurrentView() : nullptr;
+  return view && view->CapitalMode() == kCapsLock;
+}
 
 bool KeyboardController::HasCandidates() {
   return composition_.currentCandidates && !composition_.currentCandidates->empty();
@@ -56,7 +66,9 @@ std::u16string KeyboardController::PageText(int id) {
 
 void KeyboardController::RedrawToolbarButtons(int /*id*/) {}
 
-void KeyboardController::ShowLanguageMenu() {}
+void KeyboardController::ShowLanguageMenu() {
+  if (FunctionKey* key = candidateBar_ ? candidateBar_->FunctionKeyOf(0) : nullptr) key->ShowLanguageMenu();
+}
 
 void KeyboardController::ShowTip(int /*id*/) {}
 

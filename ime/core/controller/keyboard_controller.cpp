@@ -1,7 +1,29 @@
 #include "ime/core/controller/keyboard_controller.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/api/surface_provider.h"
 #include "ime/core/elements/panel_base.h"
 #include "ime/core/elements/ui_element.h"
+#include "ime/core/providers/surface_provider_manager.h"
+#include "ime/panels/candidate_bar/candidate_bar.h"
+#include "ime/panels/function_keys/function_key.h"
+#include "ime/panels/surface/press_effect.h"
+#include "ime/panels/surface/surface_host.h"
+
+namespace {
+
+std::vector<std::u16string> LoadedSurfaceNames() {
+  std::vector<std::u16string> names;
+  for (SurfaceProvider* provider : SurfaceProviderManager::Instance()->Providers()) {
+    const char16_t* name = provider->GetName();
+    names.emplace_back(name ? name : u"");
+  }
+  return names;
+}
+
+}  // namespace
 
 KeyboardController* KeyboardController::Instance(HWND window, IIMCallback* callback,
                                                  IIMCallback2* callback2) {
@@ -21,10 +43,23 @@ void KeyboardController::Init(const HostConnection& connection) {
   window_ = connection.window;
   callback_ = connection.callback;
   callback2_ = connection.callback2;
+  InstallSurfaceNameSource(&LoadedSurfaceNames);
+  pressEffect_ = std::make_unique<::PressEffect>(this);
+  surfaceHost_ = std::make_unique<SurfaceHost>(this, providerList_);
+  candidateBar_ = std::make_unique<CandidateBar>(this);
+  panelStack_.SetPanel(PanelKind::kSurfaceHost, surfaceHost_.get());
+  panelList_ = {surfaceHost_.get()};
+  panelStack_.BringToTop(PanelKind::kSurfaceHost);
   capture_ = Capture::kNothing;
 }
 
-void KeyboardController::Shutdown() {}
+void KeyboardController::Shutdown() {
+  panelStack_ = PanelStack();
+  panelList_.clear();
+  candidateBar_.reset();
+  surfaceHost_.reset();
+  pressEffect_.reset();
+}
 
 void KeyboardController::SetCallbacks(IIMCallback* callback, IIMCallback2* callback2) {
   callback_ = callback;
@@ -35,7 +70,7 @@ void KeyboardController::SetPendingSizeTarget(PendingSizeTarget* target) { pendi
 
 HWND KeyboardController::Window() { return window_; }
 
-UiElement* KeyboardController::PressEffect() { return nullptr; }
+UiElement* KeyboardController::PressEffect() { return pressEffect_.get(); }
 
 int* KeyboardController::OneShotFlags() { return &noTrailingSpace_; }
 
@@ -51,7 +86,20 @@ void KeyboardController::AdoptWindow(HWND window) {
 PressTargets KeyboardController::CurrentTargets() {
   PressTargets targets;
   targets.topPanel = panelStack_.Top();
+  targets.candidateBar = candidateBar_.get();
   return targets;
+}
+
+int KeyboardController::ManagerProviderList::ProviderCount() {
+  return SurfaceProviderManager::Instance()->Count();
+}
+
+SurfaceProvider* KeyboardController::ManagerProviderList::ProviderAt(int index) {
+  return SurfaceProviderManager::Instance()->At(index);
+}
+
+int KeyboardController::ManagerProviderList::FindProviderByName(const char16_t* name) {
+  return name ? SurfaceProviderManager::Instance()->FindProviderByName(name) : -1;
 }
 
 void KeyboardController::OnItemLongPress(const ListItem& item, const std::vector<ListItem>& items) {

@@ -5,6 +5,7 @@
 // which every panel acts. One controller serves the process: each new main window reaches the
 // same controller and panels, which pick up its handle from its first event.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,11 @@
 #include "ime/core/host/panel_listener.h"
 #include "ime/core/host/window_event_sink.h"
 #include "ime/core/words/recent_words_queue.h"
+#include "ime/panels/surface/surface_provider_list.h"
 
+class CandidateBar;
+class PressEffect;
+class SurfaceHost;
 class SurfaceProvider;
 
 // The input-method object of the current selection: after a relayout it tells the input panel
@@ -136,8 +141,18 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   PressTargets CurrentTargets();
   // Every event first adopts the window it comes from.
   void AdoptWindow(HWND window);
-  // The provider the current surface view shows, or null.
+  // The provider at the surface host's current index, or null.
   SurfaceProvider* CurrentProvider();
+  // The function keys show which panel is on top; the keyboard is repainted.
+  void AfterStackChange();
+
+  // The process's provider manager as the surface host reads it.
+  class ManagerProviderList final : public SurfaceProviderList {
+   public:
+    int ProviderCount() override;
+    SurfaceProvider* ProviderAt(int index) override;
+    int FindProviderByName(const char16_t* name) override;
+  };
 
   HWND window_ = nullptr;
   IIMCallback* callback_ = nullptr;
@@ -147,6 +162,11 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   Capture capture_ = Capture::kNothing;
   // Read and cleared by the next commit.
   int noTrailingSpace_ = 0;
+  ManagerProviderList providerList_;
+  // The panels, each made once by Init.
+  std::unique_ptr<::PressEffect> pressEffect_;
+  std::unique_ptr<SurfaceHost> surfaceHost_;
+  std::unique_ptr<CandidateBar> candidateBar_;
   RecentWordsQueue recentWords_{this};
   CompositionState composition_;
   PanelStack panelStack_;

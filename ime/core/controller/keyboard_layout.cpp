@@ -5,6 +5,10 @@
 #include "ime/core/controller/keyboard_controller.h"
 #include "ime/core/controller/toolbar_strip.h"
 #include "ime/core/elements/panel_base.h"
+#include "ime/core/skin/skin_cache.h"
+#include "ime/panels/candidate_bar/candidate_bar.h"
+#include "ime/panels/surface/surface_host.h"
+#include "ime/panels/surface/surface_view.h"
 #include "platform/windows/windows.h"
 
 namespace {
@@ -20,14 +24,20 @@ int ToolbarStripHeight(const ConfigStore& config) {
 void KeyboardController::Relayout() {
   const ConfigStore& config = *ConfigStore::Instance();
   if (pendingSizeTarget_) pendingSizeTarget_->SetPendingSipSize(config.ScreenWidth(), 4 * config.RowHeight());
+  for (int index = 0; surfaceHost_ && index < SurfaceHost::kMaxViews; ++index) {
+    if (SurfaceView* view = surfaceHost_->ViewAt(index)) view->RebuildLetterTables();
+  }
   OnLayout(window_);
 }
 
 void KeyboardController::OnLayout(HWND window) {
   AdoptWindow(window);
+  const int keyRowsHeight = 4 * ConfigStore::Instance()->RowHeight();
   for (PanelBase* panel : panelList_) {
-    if (panel) panel->Layout(0, 4 * ConfigStore::Instance()->RowHeight(), 0);
+    if (panel) panel->Layout(0, keyRowsHeight, 0);
   }
+  if (candidateBar_) candidateBar_->Layout(0, keyRowsHeight, 0);
+  SkinCache::Instance()->LoadSizeImages();
   InvalidateKeyboard();
 }
 
@@ -46,7 +56,12 @@ void KeyboardController::ResetComposition() {
   ClearUndo();
   NotifyTypedKeysChanged();
   composition_.currentCandidates = nullptr;
+  if (candidateBar_) candidateBar_->ClearCandidates();
   UpdateMoreButton();
 }
 
-void KeyboardController::NotifyTypedKeysChanged() {}
+void KeyboardController::NotifyTypedKeysChanged() {
+  if (surfaceHost_ && panelStack_.TopKind() == PanelKind::kSurfaceHost) {
+    surfaceHost_->OnTypedKeysChanged(composition_.typedKeys, true);
+  }
+}

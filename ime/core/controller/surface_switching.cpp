@@ -10,6 +10,9 @@
 #include "ime/core/controller/keyboard_controller.h"
 #include "ime/core/controller/surface_names.h"
 #include "ime/core/providers/surface_provider_manager.h"
+#include "ime/core/skin/key_feedback.h"
+#include "ime/panels/surface/surface_host.h"
+#include "ime/panels/surface/surface_view.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ std::vector<std::u16string_view> SurfaceNames() {
 
 }  // namespace
 
-int KeyboardController::CurrentSurfaceIndex() { return -1; }
+int KeyboardController::CurrentSurfaceIndex() { return surfaceHost_ ? surfaceHost_->CurrentIndex() : -1; }
 
 SurfaceProvider* KeyboardController::CurrentProvider() {
   return SurfaceProviderManager::Instance()->At(CurrentSurfaceIndex());
@@ -47,12 +50,16 @@ void KeyboardController::SelectSurface(int index) {
     config.Settings.LastNonEnglishSurface = current;
     config.SaveSetting(kSettingLastNonEnglishSurface, &config.Settings.LastNonEnglishSurface);
   }
+  if (surfaceHost_) surfaceHost_->SelectSurface(index);
 }
 
 void KeyboardController::ToggleEnglish() {
   const int target = EnglishToggleTarget(SurfaceNames(), CurrentSurfaceIndex(),
                                          ConfigStore::Instance()->Settings.LastNonEnglishSurface);
+  // A remembered surface that is no longer loaded selects nothing and makes no sound.
+  if (!SurfaceProviderManager::Instance()->At(target)) return;
   SelectSurface(target);
+  PlayFeedbackSound(kOptionSound);
 }
 
 void KeyboardController::CycleChineseMode(int mode) {
@@ -82,8 +89,13 @@ bool KeyboardController::IsWubiSurface(int* maxKeys) {
 }
 
 bool KeyboardController::CurrentLanguageId(int* out) {
-  SurfaceProvider* provider = CurrentProvider();
+  SurfaceView* view = surfaceHost_ ? surfaceHost_->CurrentView() : nullptr;
+  SurfaceProvider* provider = view ? view->Provider() : nullptr;
   return provider && out && provider->GetLanguageId(out);
 }
 
-void KeyboardController::ReselectKeySets() {}
+void KeyboardController::ReselectKeySets() {
+  for (int index = 0; surfaceHost_ && index < SurfaceHost::kMaxViews; ++index) {
+    if (SurfaceView* view = surfaceHost_->ViewAt(index)) view->SelectKeySet();
+  }
+}
