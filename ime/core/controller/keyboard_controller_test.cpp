@@ -1,0 +1,116 @@
+#include "ime/core/controller/keyboard_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ime/core/config/settings_key.h"
+#include "ime/core/elements/keyboard_test_device.h"
+#include "platform/registry/registry.h"
+#include "platform/windows/windows.h"
+
+namespace {
+
+// A controller with its panels in a keyboard window of its own (no surfaces loaded).
+class KeyboardControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    controller_.Init({device_.Window(), nullptr, nullptr});
+    device_.onTimer = [this](HWND window, UINT id) { controller_.OnTimer(window, id); };
+    DispatchPendingMessages();
+    device_.TakePaints();
+  }
+  void TearDown() override { controller_.Shutdown(); }
+
+  std::size_t IdleTicks() {
+    const std::vector<UINT> ticks = device_.TakeTimerTicks();
+    return static_cast<std::size_t>(std::count(ticks.begin(), ticks.end(), kIdleTimerId));
+  }
+
+  KeyboardTestDevice device_{1};
+  KeyboardController controller_;
+};
+
+TEST_F(KeyboardControllerTest, StartsWithTheKeyboardOnTopAndCanBePoppedEmpty) {
+  EXPECT_EQ(controller_.TopPanelKind(), PanelKind::kSurfaceHost);
+  EXPECT_NE(controller_.PressEffect(), nullptr);
+  controller_.ShowPanel(PanelKind::kNumberPad);
+  EXPECT_EQ(controller_.TopPanelKind(), PanelKind::kSurfaceHost);
+  EXPECT_EQ(controller_.PopPanel(), PanelKind::kSurfaceHost);
+  EXPECT_EQ(controller_.TopPanelKind(), PanelKind::kNone);
+  EXPECT_EQ(controller_.PopPanel(), PanelKind::kNone);
+  EXPECT_EQ(controller_.ActiveEngine(), nullptr);
+  EXPECT_EQ(controller_.PageText(9), u"");
+  controller_.ShowPanel(PanelKind::kSurfaceHost);
+  EXPECT_EQ(controller_.TopPanelKind(), PanelKind::kSurfaceHost);
+}
+
+TEST_F(KeyboardControllerTest, InvalidatesTheKeyRowsAndTheToolbarStrip) {
+  struct Case {
+    int toolbarHidden;
+    int largeToolbar;
+    LONG bottom;
+  };
+  // Four rows of 36 pixels at unit 1, then one unit and a toolbar of 26 or 32 units.
+  for (const Case& c : {Case{0, 0, 171}, Case{0, 1, 177}, Case{1, 0, 144}}) {
+    KeyboardTestDevice::Config().Settings.ToolbarHidden = c.toolbarHidden;
+    KeyboardTestDevice::Config().Settings.LargeToolbar = c.largeToolbar;
+    controller_.InvalidateKeyboard();
+    EXPECT_EQ(device_.TakePaints(), (std::vector<RECT>{RECT{0, 0, 240, c.bottom}})) << c.bottom;
+  }
+}
+
+TEST_F(KeyboardControllerTest, ForgetsTheRecentWordsOnce30SecondsAfterTheLastPress) {
+  const POINT outside{10, 300};
+  controller_.OnPointerDown(device_.Window(), outside.x, outside.y);
+  EXPECT_EQ(GetCapture(), device_.Window());
+  controller_.OnPointerUp(device_.Window(), outside.x, outside.y);
+  EXPECT_EQ(GetCapture(), nullptr);
+  device_.Clock().Advance(20000);
+  controller_.OnPointerDown(device_.Window(), outside.x, outside.y);
+  controller_.OnPointerUp(device_.Window(), outside.x, outside.y);
+  device_.Clock().Advance(20000);
+  DispatchPendingMessages();
+  EXPECT_EQ(IdleTicks(), 0u);
+  device_.Clock().Advance(10000);
+  DispatchPendingMessages();
+  EXPECT_EQ(IdleTicks(), 1u);
+  device_.Clock().Advance(60000);
+  DispatchPendingMessages();
+  EXPECT_EQ(IdleTicks(), 0u);
+}
+
+TEST_F(KeyboardControllerTest, AnswersThePageStateOfThePanelOnTop) {
+  EXPECT_EQ(controller_.PageText(14), u"0");
+  EXPECT_EQ(controller_.PageText(9), u"1/1");
+  EXPECT_EQ(controller_.PageText(3), u"");
+}
+
+TEST_F(KeyboardControllerTest, WithoutSurfacesNothingIsSelectedOrRecorded) {
+  KeyboardTestDevice::Config().Settings.LastNonEnglishSurface = -1;
+  controller_.ToggleEnglish();
+  controller_.CycleChineseMode(3);
+  controller_.SelectSurface(0);
+  EXPECT_EQ(KeyboardTestDevice::Config().Settings.LastNonEnglishSurface, -1);
+  int maxKeys = 7;
+  EXPECT_FALSE(controller_.IsWubiSurface(&maxKeys));
+  EXPECT_EQ(maxKeys, 0);
+  EXPECT_EQ(controller_.ChineseMode(), 0);
+  EXPECT_FALSE(controller_.IsStrokeSurface());
+  int language = -1;
+  EXPECT_FALSE(controller_.CurrentLanguageId(&language));
+}
+
+TEST_F(KeyboardControllerTest, SavesThePredictionSwitch) {
+  HKEY classKey = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, kClassKeyPath, 0, nullptr, 0, KEY_WRITE, nullptr, &classKey,
+                            nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(classKey);
+  controller_.SetPrediction(0);
+  EXPECT_EQ(KeyboardTestDevice::Config().Settings.PredictiveInput, 0);
+  EXPECT_EQ(ReadSettingDwordOr(2, -1), 0);
+  EXPECT_FALSE(controller_.HasActiveEngine());
+}
+
+}  // namespace
