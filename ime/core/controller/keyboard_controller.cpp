@@ -27,11 +27,12 @@ std::vector<std::u16string> LoadedSurfaceNames() {
 
 KeyboardController* KeyboardController::Instance(HWND window, IIMCallback* callback,
                                                  IIMCallback2* callback2) {
-  static KeyboardController* const controller = [&] {
-    auto* made = new KeyboardController();
-    made->Init(HostConnection{window, callback, callback2});
-    return made;
-  }();
+  // Known before Init runs: the panels it builds repaint, and those paints reach the controller.
+  static KeyboardController* controller = nullptr;
+  if (!controller) {
+    controller = new KeyboardController();
+    controller->Init(HostConnection{window, callback, callback2});
+  }
   return controller;
 }
 
