@@ -4,27 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/services/choice_dialog.h"
 #include "platform/services/message_box.h"
 #include "platform/text/utf16.h"
 
 namespace {
 
 std::atomic<HostServices*> installed{nullptr};
-
-const char* ButtonName(int button) {
-  switch (button) {
-    case IDOK:
-      return "OK";
-    case IDCANCEL:
-      return "Cancel";
-    case IDYES:
-      return "Yes";
-    case IDNO:
-      return "No";
-    default:
-      return "?";
-  }
-}
 
 // One write per line, so lines of several threads do not mix.
 void WriteToStderr(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stderr); }
@@ -36,9 +22,19 @@ int HostServices::ShowMessageBox(HWND /*owner*/, std::u16string_view text, std::
   const int answer = DefaultMessageBoxAnswer(type);
   std::string line = "[message box] ";
   if (!caption.empty()) line += Utf16ToUtf8(caption) + ": ";
-  line += Utf16ToUtf8(text) + " -> " + ButtonName(answer) + "\n";
+  line += Utf16ToUtf8(text) + " -> " + MessageBoxButtonName(answer) + "\n";
   WriteToStderr(line);
   return answer;
+}
+
+int HostServices::ShowChoiceDialog(HWND /*owner*/, std::u16string_view caption, std::u16string_view prompt,
+                                   std::span<const DialogChoice> choices) {
+  std::string line = "[dialog] ";
+  if (!caption.empty()) line += Utf16ToUtf8(caption) + ": ";
+  line += Utf16ToUtf8(prompt);
+  for (const DialogChoice& choice : choices) line += " [" + Utf16ToUtf8(choice.label) + "]";
+  WriteToStderr(line + " -> closed\n");
+  return IDCANCEL;
 }
 
 void HostServices::PlayBeep(UINT type) {

@@ -10,10 +10,13 @@
 // in this folder beside message_box.h.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/base/win_types.h"
+
+struct DialogChoice;
 
 class HostServices {
  public:
@@ -22,6 +25,11 @@ class HostServices {
   // A modal message box of a type MessageBoxButtons accepts; returns the button chosen.
   // Headless: the box goes to stderr and is answered with its default button.
   virtual int ShowMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type);
+
+  // A modal question with choices (choice_dialog.h); returns the id picked, or IDCANCEL.
+  // Headless: the question goes to stderr and is closed without a choice.
+  virtual int ShowChoiceDialog(HWND owner, std::u16string_view caption, std::u16string_view prompt,
+                               std::span<const DialogChoice> choices);
 
   // The sound of MessageBeep (a MB_ICON* kind, or 0 / 0xFFFFFFFF for the plain beep).
   // Headless: a line on stderr.

@@ -32,6 +32,21 @@ std::span<const int> MessageBoxButtons(UINT type) {
   }
 }
 
+const char* MessageBoxButtonName(int button) {
+  switch (button) {
+    case IDOK:
+      return "OK";
+    case IDCANCEL:
+      return "Cancel";
+    case IDYES:
+      return "Yes";
+    case IDNO:
+      return "No";
+    default:
+      return "?";
+  }
+}
+
 int DefaultMessageBoxAnswer(UINT type) {
   const std::span<const int> buttons = MessageBoxButtons(type);
   if (buttons.empty()) return 0;

@@ -44,5 +44,8 @@ std::span<const int> MessageBoxButtons(UINT type);
 // when it has fewer buttons; 0 for a type MessageBoxButtons refuses.
 int DefaultMessageBoxAnswer(UINT type);
 
+// The label of a button ("OK", "Cancel", "Yes", "No"); "?" for any other value.
+const char* MessageBoxButtonName(int button);
+
 // Plays the sound of a kind of message box (MB_ICON*), or the plain beep for 0 or 0xFFFFFFFF.
 BOOL MessageBeep(UINT type);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/choice_dialog.h"
 #include "platform/services/host_services.h"
 #include "platform/services/message_box.h"
 #include "platform/text/utf16.h"
@@ -32,6 +33,19 @@ class RecordingHostServices : public HostServices {
       *out << "{owner " << box.owner << ", \"" << Utf16ToUtf8(box.text) << "\", caption \""
            << Utf16ToUtf8(box.caption) << "\", type 0x" << std::hex << box.type << std::dec << ", answer "
            << box.answer << "}";
+    }
+  };
+
+  // A choice dialog: what it asked and the labels it offered.
+  struct ChoiceDialog {
+    std::u16string caption;
+    std::u16string prompt;
+    std::vector<std::u16string> labels;
+    int answer;
+    bool operator==(const ChoiceDialog&) const = default;
+    friend void PrintTo(const ChoiceDialog& dialog, std::ostream* out) {
+      *out << "{\"" << Utf16ToUtf8(dialog.caption) << "\": \"" << Utf16ToUtf8(dialog.prompt) << "\", answer "
+           << dialog.answer << "}";
     }
   };
 
@@ -63,6 +77,16 @@ class RecordingHostServices : public HostServices {
     clipboard_ = std::move(text);
   }
 
+  // Choices for the next choice dialogs, in order; a dialog without one is closed (IDCANCEL).
+  void AnswerChoiceDialogs(std::initializer_list<int> answers) {
+    std::lock_guard lock(mutex_);
+    choiceAnswers_.insert(choiceAnswers_.end(), answers);
+  }
+
+  std::vector<ChoiceDialog> ChoiceDialogs() const {
+    std::lock_guard lock(mutex_);
+    return choiceDialogs_;
+  }
   std::vector<MessageBox> MessageBoxes() const {
     std::lock_guard lock(mutex_);
     return messageBoxes_;
@@ -90,6 +114,19 @@ class RecordingHostServices : public HostServices {
     messageBoxes_.push_back({owner, std::u16string(text), std::u16string(caption), type, answer});
     return answer;
   }
+  int ShowChoiceDialog(HWND, std::u16string_view caption, std::u16string_view prompt,
+                       std::span<const DialogChoice> choices) override {
+    std::lock_guard lock(mutex_);
+    int answer = IDCANCEL;
+    if (!choiceAnswers_.empty()) {
+      answer = choiceAnswers_.front();
+      choiceAnswers_.pop_front();
+    }
+    ChoiceDialog dialog{std::u16string(caption), std::u16string(prompt), {}, answer};
+    for (const DialogChoice& choice : choices) dialog.labels.emplace_back(choice.label);
+    choiceDialogs_.push_back(std::move(dialog));
+    return answer;
+  }
   void PlayBeep(UINT type) override {
     std::lock_guard lock(mutex_);
     beeps_.push_back(type);
@@ -115,6 +152,8 @@ class RecordingHostServices : public HostServices {
   mutable std::mutex mutex_;
   std::deque<int> answers_;
   std::vector<MessageBox> messageBoxes_;
+  std::deque<int> choiceAnswers_;
+  std::vector<ChoiceDialog> choiceDialogs_;
   std::vector<UINT> beeps_;
   std::vector<std::u16string> debugOutput_;
   std::vector<Sound> sounds_;

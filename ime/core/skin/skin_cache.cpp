@@ -59,7 +59,7 @@ constexpr int kShortLabelUnits[] = {12, 5};
 constexpr char16_t kCutMark[] = u"..";
 constexpr int kCutMarkUnits = 2;
 
-void DeleteBuffer(HDC dc, HBITMAP bitmap) {
+void DeleteContextAndBitmap(HDC dc, HBITMAP bitmap) {
   if (dc != nullptr) DeleteDC(dc);
   if (bitmap != nullptr) DeleteObject(bitmap);
 }
@@ -77,13 +77,14 @@ SkinCache::SkinCache(ConfigStore& config) : config_(config) {
 }
 
 SkinCache::~SkinCache() {
-  for (const auto& [dc, image] : images_) DeleteBuffer(dc, image);
+  for (const auto& [dc, image] : images_) DeleteContextAndBitmap(dc, image);
   for (HBRUSH brush :
        {backgroundBrush1_, backgroundBrush2_, buttonBrush_, candidateBrushA_, candidateBrushB_})
     if (brush != nullptr) DeleteObject(brush);
   for (HFONT font : fonts_)
     if (font != nullptr) DeleteObject(font);
-  for (const Buffer* buffer : {&paint_, &transition_, &key_}) DeleteBuffer(buffer->dc, buffer->bitmap);
+  for (const Buffer* buffer : {&paint_, &transition_, &key_})
+    DeleteContextAndBitmap(buffer->dc, buffer->bitmap);
 }
 
 void SkinCache::Load() {

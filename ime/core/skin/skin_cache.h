@@ -29,8 +29,8 @@ class SkinCache {
   SkinCache(const SkinCache&) = delete;
   SkinCache& operator=(const SkinCache&) = delete;
 
-  // The colours, fonts of nothing yet, the images of "Resources" and those of the current size.
-  // Runs once; later calls do nothing.
+  // Reads the colours and loads the images of "Resources" and those of the current size. Runs
+  // once; later calls do nothing.
   void Load();
   // The size folder's images of the current orientation and keyboard size, each loaded the first
   // time its size is used and then kept.

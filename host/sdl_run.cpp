@@ -1,0 +1,186 @@
+#include "host/sdl_run.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "host/device_session.h"
+#include "platform/graphics/bitmap_pixels.h"
+#include "platform/screen/screen.h"
+#include "platform/services/choice_dialog.h"
+#include "platform/services/host_services.h"
+#include "platform/services/message_box.h"
+#include "platform/text/utf16.h"
+#include "platform/windows/screen_compositor.h"
+#include "platform/windows/window_host.h"
+
+namespace {
+
+// Longest time the loop sleeps without looking at the device's messages and timers.
+constexpr Uint32 kFrameMilliseconds = 15;
+// How often the panel looks whether another process changed the current input method.
+constexpr Uint32 kFollowMilliseconds = 250;
+
+// Message boxes as the desktop's own dialogs.
+class WindowHostServices : public HostServices {
+ public:
+  explicit WindowHostServices(SDL_Window* window) : window_(window), previous_(InstallHostServices(this)) {}
+  ~WindowHostServices() override { InstallHostServices(previous_); }
+  WindowHostServices(const WindowHostServices&) = delete;
+  WindowHostServices& operator=(const WindowHostServices&) = delete;
+
+  int ShowMessageBox(HWND, std::u16string_view text, std::u16string_view caption, UINT type) override {
+    std::vector<Button> buttons;
+    for (const int button : MessageBoxButtons(type))
+      buttons.push_back({button, MessageBoxButtonName(button)});
+    return Ask(caption, text, buttons, DefaultMessageBoxAnswer(type));
+  }
+
+  int ShowChoiceDialog(HWND, std::u16string_view caption, std::u16string_view prompt,
+                       std::span<const DialogChoice> choices) override {
+    // One button a choice; the details join the prompt, as the desktop's boxes hold only buttons.
+    std::u16string text(prompt);
+    std::vector<Button> buttons;
+    for (const DialogChoice& choice : choices) {
+      buttons.push_back({choice.id, Utf16ToUtf8(choice.label)});
+      if (!choice.detail.empty())
+        text += u"\n" + std::u16string(choice.label) + u": " + std::u16string(choice.detail);
+    }
+    buttons.push_back({IDCANCEL, MessageBoxButtonName(IDCANCEL)});
+    return Ask(caption, text, buttons, IDCANCEL);
+  }
+
+ private:
+  struct Button {
+    int id;
+    std::string label;
+  };
+
+  // The desktop's message box; `fallback` when it cannot be shown or is closed.
+  int Ask(std::u16string_view caption, std::u16string_view text, const std::vector<Button>& buttons,
+          int fallback) {
+    std::vector<SDL_MessageBoxButtonData> data;
+    for (const Button& button : buttons) {
+      const Uint32 flags = button.id == fallback ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
+      data.push_back({flags, button.id, button.label.c_str()});
+    }
+    const std::string title = Utf16ToUtf8(caption);
+    const std::string message = Utf16ToUtf8(text);
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,    window_,     title.c_str(), message.c_str(),
+                                 static_cast<int>(data.size()), data.data(), nullptr};
+    int chosen = fallback;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) return fallback;
+    return chosen;
+  }
+
+  SDL_Window* window_;
+  HostServices* const previous_;
+};
+
+struct SdlDeleter {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+template <typename T>
+using SdlPointer = std::unique_ptr<T, SdlDeleter>;
+
+// The desktop window that shows the device's screen, following its size when it turns.
+class ScreenWindow {
+ public:
+  explicit ScreenWindow(int zoom) : zoom_(zoom) {
+    const ScreenSize screen = CurrentScreenSize();
+    window_.reset(SDL_CreateWindow("Skarlund device", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   screen.width * zoom, screen.height * zoom, 0));
+    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  }
+
+  // Null when the window cannot be shown.
+  SDL_Window* Window() const { return renderer_ ? window_.get() : nullptr; }
+  POINT DevicePoint(int x, int y) const { return {x / zoom_, y / zoom_}; }
+
+  // Shows the screen as the device composes it now; false when SDL cannot.
+  bool Present() {
+    const std::optional<BitmapPixelView> screen = BitmapPixels(ComposeScreen());
+    if (!screen) return true;
+    if (!texture_ || screen->width != width_ || screen->height != height_) {
+      width_ = screen->width;
+      height_ = screen->height;
+      SDL_SetWindowSize(window_.get(), width_ * zoom_, height_ * zoom_);
+      // A COLORREF in memory is the packed 0x00BBGGRR that SDL calls XBGR8888.
+      texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                       width_, height_));
+      if (!texture_) return false;
+    }
+    SDL_UpdateTexture(texture_.get(), nullptr, screen->pixels, width_ * static_cast<int>(sizeof(COLORREF)));
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+    return true;
+  }
+
+ private:
+  int zoom_;
+  int width_ = 0;
+  int height_ = 0;
+  SdlPointer<SDL_Window> window_;
+  SdlPointer<SDL_Renderer> renderer_;
+  SdlPointer<SDL_Texture> texture_;
+};
+
+// Runs the device until the window closes; false when SDL fails on the way.
+bool RunSession(const DeviceOptions& options, ScreenWindow& screen) {
+  const WindowHostServices services(screen.Window());
+  int rotation = options.landscape ? 90 : 0;
+  DeviceSession session(options.width, options.height, rotation);
+  bool pressed = false;
+  Uint32 lastFollow = SDL_GetTicks();
+  for (;;) {
+    SDL_Event event;
+    for (bool pending = SDL_WaitEventTimeout(&event, kFrameMilliseconds) != 0; pending;
+         pending = SDL_PollEvent(&event) != 0) {
+      if (event.type == SDL_QUIT) {
+        return true;
+      } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        pressed = true;
+        InjectPointer(PointerAction::Down, screen.DevicePoint(event.button.x, event.button.y));
+      } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && pressed) {
+        pressed = false;
+        InjectPointer(PointerAction::Up, screen.DevicePoint(event.button.x, event.button.y));
+      } else if (event.type == SDL_MOUSEMOTION && pressed) {
+        // A stylus reports moves only while it touches the screen.
+        InjectPointer(PointerAction::Move, screen.DevicePoint(event.motion.x, event.motion.y));
+      } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_r) {
+        rotation = (rotation + 90) % 360;
+        session.Rotate(rotation);
+      } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_o) {
+        session.ShowOptions();
+      }
+    }
+    session.Pump();
+    if (SDL_GetTicks() - lastFollow >= kFollowMilliseconds) {
+      lastFollow = SDL_GetTicks();
+      session.Follow();
+    }
+    if (!screen.Present()) return false;
+  }
+}
+
+}  // namespace
+
+int RunInWindow(const DeviceOptions& options) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  bool ran = false;
+  {
+    ScreenWindow screen(options.zoom);
+    ran = screen.Window() && RunSession(options, screen);
+    if (!ran) std::fprintf(stderr, "cannot show the device's screen: %s\n", SDL_GetError());
+  }
+  SDL_Quit();
+  return ran ? 0 : 1;
+}
