@@ -16,10 +16,12 @@
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/host/panel_listener.h"
 #include "ime/core/host/window_event_sink.h"
+#include "ime/core/providers/surface_provider_manager.h"
 #include "ime/core/words/recent_words_queue.h"
 #include "ime/panels/surface/surface_provider_list.h"
 
 class CandidateBar;
+class ListPopup;
 class PressEffect;
 class SurfaceHost;
 class SurfaceProvider;
@@ -44,7 +46,8 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   // every later call returns it whatever the arguments.
   static KeyboardController* Instance(HWND window, IIMCallback* callback, IIMCallback2* callback2);
 
-  KeyboardController();
+  // Over the process's provider manager unless given another.
+  explicit KeyboardController(SurfaceProviderManager& providers = *SurfaceProviderManager::Instance());
   ~KeyboardController();
   KeyboardController(const KeyboardController&) = delete;
   KeyboardController& operator=(const KeyboardController&) = delete;
@@ -141,17 +144,23 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   PressTargets CurrentTargets();
   // Every event first adopts the window it comes from.
   void AdoptWindow(HWND window);
+  // The list pop-up while it holds items, else null.
+  ListPopup* OpenList() const;
   // The provider at the surface host's current index, or null.
   SurfaceProvider* CurrentProvider();
   // The function keys show which panel is on top; the keyboard is repainted.
   void AfterStackChange();
 
-  // The process's provider manager as the surface host reads it.
+  // The provider manager as the surface host reads it.
   class ManagerProviderList final : public SurfaceProviderList {
    public:
+    explicit ManagerProviderList(SurfaceProviderManager& manager) : manager_(manager) {}
     int ProviderCount() override;
     SurfaceProvider* ProviderAt(int index) override;
     int FindProviderByName(const char16_t* name) override;
+
+   private:
+    SurfaceProviderManager& manager_;
   };
 
   HWND window_ = nullptr;
@@ -162,11 +171,13 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   Capture capture_ = Capture::kNothing;
   // Read and cleared by the next commit.
   int noTrailingSpace_ = 0;
-  ManagerProviderList providerList_;
+  SurfaceProviderManager& providers_;
+  ManagerProviderList providerList_{providers_};
   // The panels, each made once by Init.
   std::unique_ptr<::PressEffect> pressEffect_;
   std::unique_ptr<SurfaceHost> surfaceHost_;
   std::unique_ptr<CandidateBar> candidateBar_;
+  std::unique_ptr<ListPopup> listPopup_;
   RecentWordsQueue recentWords_{this};
   CompositionState composition_;
   PanelStack panelStack_;
