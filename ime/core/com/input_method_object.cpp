@@ -2,6 +2,7 @@
 
 #include "ime/core/com/input_panel_session.h"
 #include "ime/core/com/main_window.h"
+#include "ime/core/com/options_dialog.h"
 #include "ime/core/com/server_objects.h"
 #include "ime/core/com/skarlund_class.h"
 #include "ime/core/config/config_store.h"
@@ -160,8 +161,10 @@ HRESULT InputMethod::GetImData(DWORD /*size*/, void* /*data*/) { return E_NOTIMP
 
 HRESULT InputMethod::SetImData(DWORD /*size*/, void* /*data*/) { return E_NOTIMPL; }
 
-// The device stand-in has no dialog manager to run the options dialog in.
-HRESULT InputMethod::UserOptionsDlg(HWND /*owner*/) { return E_NOTIMPL; }
+HRESULT InputMethod::UserOptionsDlg(HWND owner) {
+  RunOptionsDialog(owner);
+  return S_OK;
+}
 
 void InputMethod::SetPendingSipSize(int width, int height) {
   pendingSize_ = true;
