@@ -10,6 +10,7 @@
 #include "ime/core/com/server_objects.h"
 #include "ime/core/com/skarlund_class.h"
 #include "ime/core/config/settings_key.h"
+#include "ime/core/controller/class_key_test_support.h"
 #include "ime/core/elements/keyboard_test_device.h"
 #include "platform/registry/registry.h"
 #include "platform/screen/screen.h"
@@ -143,11 +144,7 @@ TEST_F(InputMethodTest, DeselectEndsTheWindowAndItsClassSoTheNextSelectMakesThem
 }
 
 TEST_F(InputMethodTest, TheOptionsSaveTheLandscapePlacementAndSayWhenItApplies) {
-  HKEY classKey = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, kClassKeyPath, 0, nullptr, 0, KEY_WRITE, nullptr, &classKey,
-                            nullptr),
-            ERROR_SUCCESS);
-  RegCloseKey(classKey);
+  CreateClassKey();
   RecordingHostServices host;
   host.AnswerChoiceDialogs({1036});
   ASSERT_EQ(method_->UserOptionsDlg(device_.Window()), S_OK);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ime/core/config/settings_key.h"
+#include "ime/core/controller/class_key_test_support.h"
 #include "ime/core/elements/keyboard_test_device.h"
 #include "platform/registry/registry.h"
 #include "platform/windows/windows.h"
@@ -102,11 +103,7 @@ TEST_F(KeyboardControllerTest, WithoutSurfacesNothingIsSelectedOrRecorded) {
 }
 
 TEST_F(KeyboardControllerTest, SavesThePredictionSwitch) {
-  HKEY classKey = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, kClassKeyPath, 0, nullptr, 0, KEY_WRITE, nullptr, &classKey,
-                            nullptr),
-            ERROR_SUCCESS);
-  RegCloseKey(classKey);
+  CreateClassKey();
   controller_.SetPrediction(0);
   EXPECT_EQ(KeyboardTestDevice::Config().Settings.PredictiveInput, 0);
   EXPECT_EQ(ReadSettingDwordOr(2, -1), 0);

@@ -8,6 +8,7 @@
 
 #include "engine/surface/surface_fixture.h"
 #include "ime/core/config/settings_key.h"
+#include "ime/core/controller/class_key_test_support.h"
 #include "ime/core/controller/keyboard_controller.h"
 #include "ime/core/elements/keyboard_test_device.h"
 #include "platform/paths/device_path.h"
@@ -30,9 +31,7 @@ class SurfaceSwitchingTest : public ::testing::Test {
                           std::filesystem::copy_options::recursive);
     AddSurface(surfaces / "b", "简体中文 (拼音)");
     AddSurface(surfaces / "c", "Deutsch");
-    HKEY classKey = nullptr;
-    RegCreateKeyExW(HKEY_CLASSES_ROOT, kClassKeyPath, 0, nullptr, 0, KEY_WRITE, nullptr, &classKey, nullptr);
-    RegCloseKey(classKey);
+    CreateClassKey();
     KeyboardTestDevice::Config().Settings.LastNonEnglishSurface = -1;
     KeyboardTestDevice::Config().Settings.SoundEffects = 1;
 
