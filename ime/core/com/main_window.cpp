@@ -8,6 +8,7 @@
 #include "ime/core/config/config_store.h"
 #include "ime/core/controller/keyboard_controller.h"
 #include "ime/core/providers/surface_provider_manager.h"
+#include "ime/core/skin/skin_cache.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ KeyboardController& ControllerFor(HWND window) {
 
 void OnCreate(HWND window) {
   SurfaceProviderManager::Instance()->Purge();
+  SkinCache::Instance()->Load();
   OrientationMemory& orientation = Orientation();
   const bool landscape = ConfigStore::IsLandscape();
   if (orientation.known && landscape != orientation.landscape) {

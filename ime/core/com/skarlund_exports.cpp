@@ -8,6 +8,7 @@
 #include "ime/core/com/server_objects.h"
 #include "ime/core/controller/keyboard_controller.h"
 #include "ime/core/providers/surface_provider_manager.h"
+#include "ime/core/skin/skin_cache.h"
 
 #define SKARLUND_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -34,6 +35,7 @@ SKARLUND_EXPORT HRESULT DllUnregisterServer() {
 SKARLUND_EXPORT HRESULT DllAttachDebugger(KeyboardController** controller, HWND window) {
   if (!controller) return E_POINTER;
   SurfaceProviderManager::Instance()->Purge();
+  SkinCache::Instance()->Load();
   *controller = KeyboardController::Instance(window, nullptr, nullptr);
   return S_OK;
 }

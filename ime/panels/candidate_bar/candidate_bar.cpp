@@ -151,7 +151,8 @@ void CandidateBar::RetireItems() {
   if (items_.empty()) return;
   // A shown completion list answers to one of these items.
   int kind = 0;
-  if (host_->ListPopupKind(&kind) && kind == static_cast<int>(ListItemKind::kCompletionList)) host_->HideListPopup();
+  if (host_->ListPopupKind(&kind) && kind == static_cast<int>(ListItemKind::kCompletionList))
+    host_->HideListPopup();
   if (pressed_ && IsItem(pressed_)) pressed_ = nullptr;
   if (eventDepth_ == 0) {
     items_.clear();

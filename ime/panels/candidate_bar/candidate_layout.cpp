@@ -105,8 +105,8 @@ void CandidateBar::PlaceFittingItems(HDC dc, int left) {
   const bool western = IsWestern(host_->ActiveEngine());
   if (noDefault_) typedWordIsDefault_ = 0;
   const int typedWidth = ItemWidth(typedWord_->word.View(), dc);
-  AddItem(*typedWord_, left, typedWidth, typedWordIsDefault_ || (!noDefault_ && candidates_.empty()), capsLock_,
-          associated_, listMode_, typedConsumed_);
+  AddItem(*typedWord_, left, typedWidth, typedWordIsDefault_ || (!noDefault_ && candidates_.empty()),
+          capsLock_, associated_, listMode_, typedConsumed_);
   left += typedWidth;
   int room = row.width - 2 * row.landscapeOffset - row.narrowColumn - typedWidth + row.margin;
 
@@ -124,7 +124,8 @@ void CandidateBar::PlaceFittingItems(HDC dc, int left) {
     if (width > room) continue;
     const bool asShort = static_cast<int>(candidate.word.Length()) <= typedLength_;
     const bool firstFit = shown.empty() && deferred.empty();
-    if (western && asShort && ((firstFit && candidate.priority < kDeferredPriorityLimit) || !deferred.empty())) {
+    if (western && asShort &&
+        ((firstFit && candidate.priority < kDeferredPriorityLimit) || !deferred.empty())) {
       deferred.push_back({&candidate, width});
     } else {
       shown.push_back({&candidate, width});

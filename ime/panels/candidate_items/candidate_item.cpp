@@ -36,7 +36,8 @@ int& WordChosenFlag() {
 }
 
 CandidateItem::CandidateItem(KeyboardHost* host, const Candidate& candidate, int left, int top, int right,
-                             int bottom, bool isDefault, int /*capsLock*/, int associated, int listMode, int spacing)
+                             int bottom, bool isDefault, int /*capsLock*/, int associated, int listMode,
+                             int spacing)
     : UiElement(host),
       candidate_(candidate),
       isDefault_(isDefault),
@@ -54,7 +55,8 @@ CandidateItem::CandidateItem(KeyboardHost* host, const Candidate& candidate, int
   dictionaryForm_ = form.data();
 }
 
-CandidateItem::CandidateItem(KeyboardHost* host, CandidatePager* pager, int left, int top, int right, int bottom)
+CandidateItem::CandidateItem(KeyboardHost* host, CandidatePager* pager, int left, int top, int right,
+                             int bottom)
     : UiElement(host), associated_(1), pager_(pager) {
   rect_ = {left, top, right, bottom};
 }
@@ -93,7 +95,8 @@ KeyObject* CandidateItem::TurnPage() {
 
 void CandidateItem::HideCompletionList() {
   int kind = 0;
-  if (host_->ListPopupKind(&kind) && kind == static_cast<int>(ListItemKind::kCompletionList)) host_->HideListPopup();
+  if (host_->ListPopupKind(&kind) && kind == static_cast<int>(ListItemKind::kCompletionList))
+    host_->HideListPopup();
 }
 
 KeyObject* CandidateItem::EnterWord() {

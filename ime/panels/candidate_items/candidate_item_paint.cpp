@@ -21,7 +21,8 @@ bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' &
 }  // namespace
 
 void CandidateItem::Paint(HWND /*window*/, HDC dc, const RECT* /*clip*/) {
-  const std::u16string_view text = IsOthers() ? std::u16string_view(u"Others") : Text().substr(0, kMaxWordUnits);
+  const std::u16string_view text =
+      IsOthers() ? std::u16string_view(u"Others") : Text().substr(0, kMaxWordUnits);
   if (text.empty()) return;
   const ConfigStore& config = *ConfigStore::Instance();
   SkinCache& skin = *SkinCache::Instance();
@@ -61,7 +62,8 @@ void CandidateItem::Paint(HWND /*window*/, HDC dc, const RECT* /*clip*/) {
     const int height = 3 * unit;
     const int left = r.left + (r.right - r.left - width) / 2;
     const int top = r.top + (r.bottom - r.top) - 4 * unit - 2;
-    TransparentImage(dc, left, top, width, height, skin.CompletionMark(), 0, 0, width, height, RGB(255, 255, 255));
+    TransparentImage(dc, left, top, width, height, skin.CompletionMark(), 0, 0, width, height,
+                     RGB(255, 255, 255));
   }
   RECT frame = r;
   InflateRect(&frame, -unit, -unit);

@@ -2,7 +2,8 @@
 
 #include "ime/core/skin/skin_cache.h"
 
-void DrawBarButton(HDC dc, const RECT& area, HDC background, const RECT& backgroundRegion, HDC icons, int cell) {
+void DrawBarButton(HDC dc, const RECT& area, HDC background, const RECT& backgroundRegion, HDC icons,
+                   int cell) {
   StretchBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, background,
              backgroundRegion.left, backgroundRegion.top, backgroundRegion.right - backgroundRegion.left,
              backgroundRegion.bottom - backgroundRegion.top, SRCCOPY);
@@ -15,5 +16,6 @@ void DrawBarIcon(HDC dc, const RECT& area, HDC icons, int cell) {
   const int height = source.bottom - source.top;
   const int left = area.left + (area.right - area.left - width) / 2;
   const int top = area.top + (area.bottom - area.top - height) / 2;
-  TransparentImage(dc, left, top, width, height, icons, source.left, source.top, width, height, GetPixel(icons, 1, 1));
+  TransparentImage(dc, left, top, width, height, icons, source.left, source.top, width, height,
+                   GetPixel(icons, 1, 1));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/gdi.h"
 
-void DrawBarButton(HDC dc, const RECT& area, HDC background, const RECT& backgroundRegion, HDC icons, int cell);
+void DrawBarButton(HDC dc, const RECT& area, HDC background, const RECT& backgroundRegion, HDC icons,
+                   int cell);
 // The icon alone, over whatever the button's background is.
 void DrawBarIcon(HDC dc, const RECT& area, HDC icons, int cell);

@@ -40,7 +40,8 @@ void FunctionKey::Paint(HWND /*window*/, HDC dc, const RECT* /*clip*/) {
   const ConfigStore& config = *ConfigStore::Instance();
   const SkinCache& skin = *SkinCache::Instance();
   const int unit = config.Unit();
-  const RECT area{rect_.left, rect_.top, rect_.left + config.NarrowColumnWidth(), rect_.top + config.KeyHeight()};
+  const RECT area{rect_.left, rect_.top, rect_.left + config.NarrowColumnWidth(),
+                  rect_.top + config.KeyHeight()};
   const RECT region{0, 0, 34 * unit, 20 * unit};
   if (notCurrent_) {
     DrawBarButton(dc, area, skin.TopButtonNormal(), region, skin.TopElement(), mode_);

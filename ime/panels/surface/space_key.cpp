@@ -8,6 +8,8 @@
 #include "ime/core/keys/element_codes.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/static_keys.h"
+#include "ime/core/skin/skin_cache.h"
+#include "ime/panels/surface/surface_drawing.h"
 #include "ime/panels/surface/text_keys.h"
 
 SpaceKey::SpaceKey(KeyboardHost* host, int cell, bool enabled) : UiElement(host), enabled_(enabled) {
@@ -58,8 +60,32 @@ void SpaceKey::Layout(int /*x*/, int /*y*/, int /*flag*/) {
   SetRect(cell.left, cell.top, cell.right, cell.bottom, false);
 }
 
-// The control is drawn from the skin's keyboard background and element icons.
-void SpaceKey::Paint(HWND /*window*/, HDC /*dc*/, const RECT* /*clip*/) {}
+void SpaceKey::Paint(HWND /*window*/, HDC dc, const RECT* /*clip*/) {
+  SkinCache& skin = *SkinCache::Instance();
+  skin.LoadSizeImages();
+  HBRUSH bufferBrush = nullptr;
+  if (IsPressed()) {
+    // The held control's buffer shows the colour of the skin's indicator image at (0,1).
+    if (HDC indicators = skin.SharedImageDC(u"Resources\\indics.png"))
+      bufferBrush = CreateSolidBrush(GetPixel(indicators, 0, 1));
+  }
+  KeyCanvas canvas(host_->Window(), dc, rect_, IsPressed(),
+                   bufferBrush != nullptr ? bufferBrush : skin.BackgroundBrush1());
+  const RECT& area = canvas.Area();
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  if (HDC background = skin.KeyboardBitmap()) {
+    StretchBlt(canvas.Target(), area.left, area.top, width, height, background, 0, 0,
+               skin.LabelColumnWidth(false), height, SRCCOPY);
+  }
+  // Icon 2 on the pads; on surfaces 0 with automatic spacing, else 1.
+  const int icon = !enabled_ ? 2 : (ConfigStore::Instance()->Settings.AutoSpace != 0 ? 0 : 1);
+  const RECT cell = skin.IconCellRect(icon);
+  CopyCell(canvas.Target(), area.left + (width - (cell.right - cell.left)) / 2,
+           area.top + (height - (cell.bottom - cell.top)) / 2, skin.Elements(), cell);
+  canvas.Finish();
+  if (bufferBrush != nullptr) DeleteObject(bufferBrush);
+}
 
 KeyObject* PadSpaceKey::OnAction(int gesture, int argument) {
   if (gesture == gesture::kLeft || gesture == gesture::kUp) return nullptr;

@@ -11,6 +11,7 @@
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/static_keys.h"
 #include "ime/panels/surface/face_key.h"
+#include "ime/panels/surface/surface_drawing.h"
 #include "ime/panels/surface/symbol_faces.h"
 
 namespace {
@@ -222,7 +223,8 @@ void SurfaceKey::Layout(int /*x*/, int /*y*/, int redraw) {
   SetRect(cell.left, cell.top, cell.right, cell.bottom, redraw != 0);
 }
 
-// Keys are drawn from the skin's glyph strips, which the skin cache provides.
-void SurfaceKey::Paint(HWND /*window*/, HDC /*dc*/, const RECT* /*clip*/) {}
+void SurfaceKey::Paint(HWND /*window*/, HDC dc, const RECT* /*clip*/) {
+  DrawSurfaceKey(*this, gesture::kTap, rect_, IsPressed(), nullptr, dc, false);
+}
 
 SurfaceKey* AsSurfaceKey(UiElement* element) { return dynamic_cast<SurfaceKey*>(element); }

@@ -9,9 +9,11 @@
 #include "ime/core/keys/char_key_registry.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/static_keys.h"
+#include "ime/core/skin/skin_cache.h"
 #include "ime/panels/surface/bottom_row.h"
 #include "ime/panels/surface/face_key.h"
 #include "ime/panels/surface/space_key.h"
+#include "ime/panels/surface/surface_drawing.h"
 #include "ime/panels/surface/surface_host.h"
 #include "ime/panels/surface/surface_key.h"
 #include "platform/clock/clock.h"
@@ -261,8 +263,22 @@ void SurfaceView::PaintOffscreen(HWND window, HDC dc, const RECT* rect, const Ch
 
 void SurfaceView::OnTransitionDone() { SelectKeySet(); }
 
-// The held key is drawn from the skin's glyph strips over the press-effect image.
-void SurfaceView::PaintPressedKey(HDC /*dc*/, const RECT& /*rect*/) {}
+void SurfaceView::PaintPressedKey(HDC dc, const RECT& rect) {
+  if (ConfigStore::Instance()->Settings.ButtonPressEffect == 0 || pressed_ == nullptr ||
+      IsSpaceControl(pressed_))
+    return;
+  SurfaceKey* key = AsSurfaceKey(pressed_);
+  if (key == nullptr) return;
+  DrawSurfaceKey(*key, gestureResult_, rect, false, PressEffectImage(), dc, true);
+}
+
+HDC SurfaceView::PressEffectImage() {
+  SkinCache& skin = *SkinCache::Instance();
+  skin.LoadSizeImages();
+  const SizeImage image = ConfigStore::Instance()->Settings.FullQwerty != 0 ? SizeImage::kPressEffect
+                                                                            : SizeImage::kOtherPressEffect;
+  return skin.SizeImageDC(image, skin.CurrentSizeIndex());
+}
 
 LetterTables SurfaceView::CurrentLetterTables() const {
   switch (LayoutInForce()) {

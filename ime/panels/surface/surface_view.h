@@ -79,6 +79,8 @@ class SurfaceView : public PanelBase, public GestureListener, public PressedKeyP
 
   // PressedKeyPainter: draws the held key for the press-effect overlay.
   void PaintPressedKey(HDC dc, const RECT& rect) override;
+  // The overlay's background of the current layout and keyboard size.
+  static HDC PressEffectImage();
 
   // PanelListener of the long-press menu.
   void OnListDismissed(const std::vector<ListItem>&) override {}

@@ -202,6 +202,8 @@ void SurfaceView::OnPointerUp(HWND window, int x, int y) {
     pressed_->SetPressed(false);
     if (IsSpaceControl(pressed_)) {
       pressed_->Invalidate();
+      // A held space control has repeated SPACE: its release adds none.
+      if (longPressed_) consumed_ = true;
       // Double taps count only on the space control, halves only on the keys.
       tracker_.OnPointerUp(window, x, y, false, true);
     } else {
