@@ -142,6 +142,7 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
  private:
   // The elements that take part in routing and painting at this moment.
   PressTargets CurrentTargets();
+  bool TransitionRuns();
   // Every event first adopts the window it comes from.
   void AdoptWindow(HWND window);
   // The list pop-up while it holds items, else null.
