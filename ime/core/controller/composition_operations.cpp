@@ -1,5 +1,5 @@
-// Typing, commit, word input and undo. Until the composition lands these keep the keyboard
-// inert: keys and words are dropped and no candidate list is shown.
+// Typing, commit, word input and undo: for now keys and words are dropped and no candidate list
+// is shown, so the keyboard draws and switches but types nothing.
 
 #include "ime/core/controller/keyboard_controller.h"
 

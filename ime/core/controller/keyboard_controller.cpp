@@ -78,9 +78,7 @@ ListPopup* KeyboardController::OpenList() const {
   return listPopup_ && listPopup_->HoldsItems() ? listPopup_.get() : nullptr;
 }
 
-void KeyboardController::AdoptWindow(HWND window) {
-  if (window != window_) window_ = window;
-}
+void KeyboardController::AdoptWindow(HWND window) { window_ = window; }
 
 PressTargets KeyboardController::CurrentTargets() {
   PressTargets targets;

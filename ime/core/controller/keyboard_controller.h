@@ -66,7 +66,8 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   void OnPaint(HWND window, HDC dc, const RECT* rect) override;
   void OnLayout(HWND window) override;
 
-  // KeyboardHost: construction, panel stack, layout (keyboard_controller*.cpp).
+  // KeyboardHost: construction (keyboard_controller.cpp), the panel stack
+  // (panel_stack_operations.cpp), layout and reset (keyboard_layout.cpp).
   void Init(const HostConnection& connection) override;
   void Shutdown() override;
   void Refresh() override;
