@@ -52,7 +52,8 @@ bool CandidateCollector::InAnyBucket(const std::vector<Group>& groups, const Dic
   for (std::size_t g = 0; g < groups.size(); ++g) {
     if (g == skipGroup) continue;
     for (const Bucket& bucket : groups[g]) {
-      if (std::any_of(bucket.begin(), bucket.end(), [&](const DictionaryHit& h) { return h.word == hit.word; }))
+      if (std::any_of(bucket.begin(), bucket.end(),
+                      [&](const DictionaryHit& h) { return h.word == hit.word; }))
         return true;
     }
   }

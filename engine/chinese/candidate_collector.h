@@ -38,7 +38,6 @@ class CandidateCollector {
   const std::vector<int>& Strokes() const { return strokes_; }
 
  protected:
-
   // The stroke filter, and the rare-character option: rare single characters (level 0) are
   // offered only when it is on.
   bool PassesFilters(const DictionaryHit& hit) const;

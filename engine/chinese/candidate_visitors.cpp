@@ -11,7 +11,9 @@ namespace {
 // Entries a whole list may offer; an abbreviated syllable offers only the first group.
 constexpr std::size_t kAllEntries = 4095;
 
-bool InFirstGroup(int depth, int level) { return depth > 3 || (depth == 2 && level >= 3) || (depth == 3 && level >= 1); }
+bool InFirstGroup(int depth, int level) {
+  return depth > 3 || (depth == 2 && level >= 3) || (depth == 3 && level >= 1);
+}
 
 int UserWordLevel(int depth) {
   if (depth == 2) return 5;
@@ -38,7 +40,8 @@ int SystemCandidateVisitor::VisitWords(const Visit& visit) {
   std::size_t offered = kAllEntries;
   if (visit.abbreviated && !entries.empty()) {
     const int firstLevel = chs::Level(bytes.U8(entries.front()).value_or(0));
-    offered = (InFirstGroup(node->depth, firstLevel) ? 1 : 0) + static_cast<std::size_t>(node->FirstGroupLast());
+    offered =
+        (InFirstGroup(node->depth, firstLevel) ? 1 : 0) + static_cast<std::size_t>(node->FirstGroupLast());
   }
   const bool spelledInFull = static_cast<int>(visit.reading.size()) == visit.end;
   for (std::size_t i = 0; i < std::min(offered, entries.size()); ++i) {
@@ -48,8 +51,8 @@ int SystemCandidateVisitor::VisitWords(const Visit& visit) {
     // A word whose syllables were all spelled out from its first key is what was meant.
     if (spelledInFull && node->depth > 1) level = std::min(level + node->depth - 2, 7);
     const std::uint16_t reading = collector->AddReading(visit.reading);
-    collector->Add(MakeHit(entry.characters, reading, level, chs::UseCount(entry.priority)), visit.end, keyCount_,
-                   visit.completion, false);
+    collector->Add(MakeHit(entry.characters, reading, level, chs::UseCount(entry.priority)), visit.end,
+                   keyCount_, visit.completion, false);
   }
   return 0;
 }
@@ -71,8 +74,8 @@ int UserCandidateVisitor::VisitWords(const Visit& visit) {
     const std::u16string word = store_.BlockCharacters(block, visit.depth);
     if (!UserDictionary::IsDeleted(word)) {
       const std::uint16_t reading = collector->AddReading(visit.reading);
-      collector->Add(MakeHit(word, reading, UserWordLevel(visit.depth), 0), visit.end, keyCount_, visit.completion,
-                     false);
+      collector->Add(MakeHit(word, reading, UserWordLevel(visit.depth), 0), visit.end, keyCount_,
+                     visit.completion, false);
     }
     return true;
   });
@@ -92,8 +95,8 @@ int ContinuationVisitor::VisitWords(const Visit& visit) {
     const WordEntry entry = ReadWordEntry(bytes, *node, offset);
     if (entry.characters.size() != 2 || entry.characters[0] != context_) continue;
     const std::uint16_t index = collector->AddReading(reading);
-    collector->Add(MakeHit(std::u16string_view(entry.characters).substr(1), index, 7, 0), visit.end, visit.end,
-                   false, true);
+    collector->Add(MakeHit(std::u16string_view(entry.characters).substr(1), index, 7, 0), visit.end,
+                   visit.end, false, true);
   }
   return 0;
 }

@@ -54,7 +54,8 @@ SentenceLattice SentenceLattice::Build(std::span<const std::string> keyLetters, 
   for (std::uint16_t k = 1; k < syllables.count; ++k) {
     // A record whose eighth letter is set is never typed as a syllable of its own.
     const std::size_t record = syllables.records + std::size_t{k} * chs::kSyllableRecordSize;
-    if (bytes.U8(record + chs::kMaxSyllableLetters).value_or(1) == 0) letters[k] = SyllableLetters(bytes, syllables, k);
+    if (bytes.U8(record + chs::kMaxSyllableLetters).value_or(1) == 0)
+      letters[k] = SyllableLetters(bytes, syllables, k);
   }
 
   const bool vague = SearchState().vagueInput;
@@ -64,12 +65,14 @@ SentenceLattice SentenceLattice::Build(std::span<const std::string> keyLetters, 
       if (start == 0 && lattice.firstSpan > 0 && length != lattice.firstSpan) continue;
       std::vector<std::uint16_t>& list = lattice.Cell(start, length).syllables;
       for (std::uint16_t k = 1; k < syllables.count; ++k) {
-        if (static_cast<int>(letters[k].size()) != length || !FitsKeys(letters[k], masks, start, keys)) continue;
+        if (static_cast<int>(letters[k].size()) != length || !FitsKeys(letters[k], masks, start, keys))
+          continue;
         list.push_back(k);
         if (!vague) continue;
         for (const std::uint16_t alternative : VagueAlternatives(bytes, syllables, k)) {
           // An alternative the keys spell is found as a syllable of its own.
-          if (!FitsKeys(SyllableLetters(bytes, syllables, alternative), masks, start, keys)) list.push_back(alternative);
+          if (!FitsKeys(SyllableLetters(bytes, syllables, alternative), masks, start, keys))
+            list.push_back(alternative);
         }
       }
     }

@@ -3,7 +3,6 @@
 #include "engine/chinese/sentence_lattice.h"
 #include "engine/chinese/syllable_text.h"
 
-
 void SentenceLattice::ComposeReading(std::u16string& out, std::u16string_view firstReading,
                                      const DictionaryBytes& bytes, const SyllableTable& syllables) const {
   out = firstReading;
@@ -30,7 +29,8 @@ void SentenceLattice::ComposeReading(std::u16string& out, std::u16string_view fi
       }
     }
     if (next[from] < 0) continue;
-    for (int p = from; p < last; p = next[p]) out += CapitalisedLetters(SyllableLetters(bytes, syllables, syllable[p]));
+    for (int p = from; p < last; p = next[p])
+      out += CapitalisedLetters(SyllableLetters(bytes, syllables, syllable[p]));
     if (tail > 0) {
       out += CapitalisedLetters(SyllableLetters(bytes, syllables, tailRanges[tail - 1][0].first),
                                 static_cast<std::size_t>(tail));

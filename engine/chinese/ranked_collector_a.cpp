@@ -6,7 +6,15 @@ namespace {
 
 constexpr std::size_t kGroups = 7;
 constexpr std::size_t kBuckets = 8;  // one for each level
-enum Group : std::size_t { kLongWords, kTwoCharacters, kCommonCharacters, kWords, kOthers, kForeign, kBeyondKeys };
+enum Group : std::size_t {
+  kLongWords,
+  kTwoCharacters,
+  kCommonCharacters,
+  kWords,
+  kOthers,
+  kForeign,
+  kBeyondKeys
+};
 
 }  // namespace
 

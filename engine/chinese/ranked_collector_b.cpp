@@ -82,11 +82,13 @@ void RankedCollectorB::Add(DictionaryHit hit, int end, int keyCount, bool comple
     return Put(0, std::move(hit), working);
 
   std::size_t spelled = readingLength;
-  const bool strong = chinese && completion && !wholeKeys && level != 2 && IsStrongPartialWord(length, keyCount, level);
+  const bool strong =
+      chinese && completion && !wholeKeys && level != 2 && IsStrongPartialWord(length, keyCount, level);
   if (chinese && keyCount > 2 && strong && !wholeKeys && length > 1 && length != readingLength &&
       keyCount >= static_cast<int>(2 * length - 1)) {
     const CapitalCount count = CountCapitals(reading);
-    if (count.capitals == length && (count.shortLastSyllable || keyCount >= 6)) spelled = static_cast<std::size_t>(end);
+    if (count.capitals == length && (count.shortLastSyllable || keyCount >= 6))
+      spelled = static_cast<std::size_t>(end);
   }
   if (keyCount == 1 && !chinese) return Put(1, std::move(hit), working);
 
@@ -102,7 +104,8 @@ void RankedCollectorB::Add(DictionaryHit hit, int end, int keyCount, bool comple
         return Put(2, std::move(hit), 5);
       }
       if (wholeKeys) return Put(5, std::move(hit), working + 4);
-      if ((keyCount <= 4 && level >= 5) || (keyCount > 4 && level >= 4)) return Put(5, std::move(hit), working);
+      if ((keyCount <= 4 && level >= 5) || (keyCount > 4 && level >= 4))
+        return Put(5, std::move(hit), working);
       return Put(3, std::move(hit), 0);
     }
     if (chinese && length == 1 && working >= 5 && wholeKeys) return Put(3, std::move(hit), working);
@@ -110,7 +113,8 @@ void RankedCollectorB::Add(DictionaryHit hit, int end, int keyCount, bool comple
     return Put(2, std::move(hit), working + (wholeKeys && length != 1 ? 3 : 0));
   }
   if ((chinese && length == readingLength) || single) {
-    const bool common = length == 1 || length > 3 || (length == 2 && level >= 4) || (length == 3 && level >= 3);
+    const bool common =
+        length == 1 || length > 3 || (length == 2 && level >= 4) || (length == 3 && level >= 3);
     return Put(common ? 7 : 8, std::move(hit), working);
   }
   Put(length > 1 ? 9 : 10, std::move(hit), working);
@@ -122,8 +126,8 @@ void RankedCollectorB::Emit(std::vector<Candidate>& out, bool includeForeign, in
   EmitGroup(groups_[0], out, includeForeign);
   int emitted = 0;
   EmitLimited(groups_[6], emitted, 3, groups_[4], out, includeForeign);
-  const bool wordsTakingAllKeys = std::any_of(groups_[3].begin(), groups_[3].end(),
-                                              [](const Bucket& bucket) { return !bucket.empty(); });
+  const bool wordsTakingAllKeys =
+      std::any_of(groups_[3].begin(), groups_[3].end(), [](const Bucket& bucket) { return !bucket.empty(); });
   const int share = keyCount <= 6 && wordsTakingAllKeys ? 3 : 2;
   EmitLimited(groups_[5], emitted, emitted == share ? share + 2 : share, groups_[4], out, includeForeign);
   for (const std::size_t group : {3, 4, 2, 7, 9, 10, 8}) EmitGroup(groups_[group], out, includeForeign);

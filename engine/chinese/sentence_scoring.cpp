@@ -17,11 +17,13 @@ constexpr std::uint32_t kNodeMask = 0x3FFFFFFFu;
 constexpr std::uint8_t kSentencePriority = 7;
 
 std::int32_t Saturated(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min() + 1,
-                                                            std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int32_t>::min() + 1, std::numeric_limits<std::int32_t>::max()));
 }
 
-std::int32_t WordMark(std::uint32_t node, std::uint32_t kind) { return static_cast<std::int32_t>(kind | node); }
+std::int32_t WordMark(std::uint32_t node, std::uint32_t kind) {
+  return static_cast<std::int32_t>(kind | node);
+}
 
 // A single character must be common, a two-character word in the first group, to be part of a
 // sentence.
@@ -59,7 +61,8 @@ std::int32_t WordScore(int level, int count, int readingLength, bool abbreviated
   const std::int64_t base = level + characters - 1;
   // The power of long words outgrows 32 bits: it is kept in 64 and cut at the end.
   std::int64_t power = 1;
-  for (int i = 0; i < characters; ++i) power = std::clamp<std::int64_t>(power * base, -(1LL << 40), 1LL << 40);
+  for (int i = 0; i < characters; ++i)
+    power = std::clamp<std::int64_t>(power * base, -(1LL << 40), 1LL << 40);
   if (base < 0 && power > 0) power = -power;
   const int factor = readingLength == 2 ? 10 : readingLength == 3 ? 15 : readingLength == 4 ? 30 : 50;
   return Saturated(power * factor + 5LL * count - (abbreviated ? 3000 : 0));
@@ -70,7 +73,8 @@ std::int32_t JoinedScore(std::int32_t first, std::int32_t second) {
   return static_cast<std::int32_t>(std::sqrt(static_cast<double>(first) * static_cast<double>(second)));
 }
 
-void LatticeCell::KeepBest(std::int32_t newScore, std::int32_t word, std::u16string_view reading, int characters) {
+void LatticeCell::KeepBest(std::int32_t newScore, std::int32_t word, std::u16string_view reading,
+                           int characters) {
   if (HasBest() && score >= newScore) return;
   bestWord = word;
   score = newScore;
@@ -83,8 +87,8 @@ int SystemScoreVisitor::VisitWords(const Visit& visit) {
   if (!visit.cell) return 0;
   const std::uint8_t priority = store_.Bytes().U8(visit.entry).value_or(chs::kListEnd);
   if (priority >= chs::kListEnd || !CountsTowardSentence(visit.depth, chs::Level(priority))) return 0;
-  visit.cell->KeepBest(WordScore(chs::Level(priority), chs::UseCount(priority), static_cast<int>(visit.reading.size()),
-                                 visit.abbreviated, visit.depth),
+  visit.cell->KeepBest(WordScore(chs::Level(priority), chs::UseCount(priority),
+                                 static_cast<int>(visit.reading.size()), visit.abbreviated, visit.depth),
                        WordMark(visit.node, kSystemWord), visit.reading, visit.depth);
   return 0;
 }
@@ -119,9 +123,10 @@ Candidate SentenceLattice::BestPath() {
         const std::int32_t score = JoinedScore(first.score, second.score);
         const int words = first.wordCount + second.wordCount;
         const int characters = first.characterCount + second.characterCount;
-        const bool better = !target.HasBest() || words < target.wordCount ||
-                            (words == target.wordCount && characters < target.characterCount) ||
-                            (words == target.wordCount && characters == target.characterCount && score > target.score);
+        const bool better =
+            !target.HasBest() || words < target.wordCount ||
+            (words == target.wordCount && characters < target.characterCount) ||
+            (words == target.wordCount && characters == target.characterCount && score > target.score);
         if (!better) continue;
         target.bestWord = split;
         target.score = score;
@@ -151,5 +156,6 @@ Candidate SentenceLattice::Compose(int first, int last) const {
   DictionaryStore* store = (mark & kUserWord) == kUserWord ? static_cast<DictionaryStore*>(state.user)
                                                            : static_cast<DictionaryStore*>(state.system);
   if (!store) return {};
-  return Candidate(store->FirstWord(mark & kNodeMask), cell.bestReading.value_or(u""), kSentencePriority, 0, 0);
+  return Candidate(store->FirstWord(mark & kNodeMask), cell.bestReading.value_or(u""), kSentencePriority, 0,
+                   0);
 }

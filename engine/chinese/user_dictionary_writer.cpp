@@ -125,7 +125,8 @@ bool UserDictionaryWriter::AddBlock(std::uint32_t node, std::u16string_view word
 }
 
 bool UserDictionaryWriter::AppendWord(std::u16string_view word, std::span<const std::uint16_t> path) {
-  if (word.empty() || word.size() > static_cast<std::size_t>(chs::kMaxWordLength) || path.size() < word.size())
+  if (word.empty() || word.size() > static_cast<std::size_t>(chs::kMaxWordLength) ||
+      path.size() < word.size())
     return false;
   // A larger code would spill into the node's depth bits.
   for (std::size_t i = 0; i < word.size(); ++i) {
@@ -151,8 +152,8 @@ bool UserDictionaryWriter::InsertWord(std::u16string_view word, std::string_view
 
 // An empty reading position means the typed letters are used up for this path, however long they
 // were: from there every character takes its first reading.
-bool UserDictionaryWriter::InsertFrom(std::size_t position, std::u16string_view word, std::string_view reading,
-                                      std::optional<std::size_t> readingPosition,
+bool UserDictionaryWriter::InsertFrom(std::size_t position, std::u16string_view word,
+                                      std::string_view reading, std::optional<std::size_t> readingPosition,
                                       std::vector<std::uint16_t>& path) {
   if (position == word.size()) {
     if (readingPosition && *readingPosition < reading.size()) return false;
