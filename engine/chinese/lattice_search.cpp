@@ -26,7 +26,8 @@ void VisitCompletions(DictionaryStore& store, const SentenceLattice& lattice, in
     const std::uint32_t entry = store.FirstWordEntry(child);
     if (entry == 0 || !store.Visitor()) continue;
     const std::string letters = Letters(store.Code(child));
-    const std::u16string completed = reading + CapitalisedLetters(letters, static_cast<std::size_t>(remaining));
+    const std::u16string completed =
+        reading + CapitalisedLetters(letters, static_cast<std::size_t>(remaining));
     store.Visitor()->VisitWords({.entry = entry,
                                  .node = child,
                                  .depth = store.Depth(child),
