@@ -22,7 +22,7 @@ inline constexpr char kTraditionalTable[] =
     "中\tzhong\t900\n國\tguo\t800\n華\thua\t400\n中國\tzhong guo\t800\n中華\tzhong hua\t200\n";
 
 inline std::vector<std::uint8_t> BuildFixtureImage(std::string_view table) {
-  return WriteChsImage(BuildChsModel(ParseReadingTable(table, "fixture"), {}));
+  return WriteChsImage(BuildChsModel(ParseReadingTable(table), {}));
 }
 
 class ChineseDictionaryTest : public DeviceRootTest {

@@ -18,6 +18,7 @@ void SystemDictionary::WalkNode(const SystemNode& node, int minDepth, int maxDep
 
 std::uint32_t SystemDictionary::RootNode() const { return chs::kSystemRoot; }
 
+// The probes read only the children's codes; the child found is then checked whole.
 std::uint32_t SystemDictionary::FindChild(std::uint32_t offset, std::uint16_t code) {
   const auto node = Node(offset);
   if (!node) return 0;
@@ -25,10 +26,14 @@ std::uint32_t SystemDictionary::FindChild(std::uint32_t offset, std::uint16_t co
   std::uint32_t hi = node->childCount;
   while (lo < hi) {
     const std::uint32_t mid = lo + (hi - lo) / 2;
-    const auto child = ReadSystemChild(*bytes_, *node, mid);
-    if (!child) return 0;
-    if (child->code == code) return child->offset;
-    if (child->code < code) {
+    const auto w = bytes_->U16BigEndian(SystemChildOffset(*bytes_, *node, mid));
+    if (!w) return 0;
+    const std::uint16_t found = *w & chs::kSystemCodeMask;
+    if (found == code) {
+      const auto child = ReadSystemChild(*bytes_, *node, mid);
+      return child ? child->offset : 0;
+    }
+    if (found < code) {
       lo = mid + 1;
     } else {
       hi = mid;

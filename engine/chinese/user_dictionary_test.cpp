@@ -81,7 +81,7 @@ class UserDictionaryTest : public ChineseDictionaryTest {
   UserDictionary& User() const { return *dictionaries_.User(); }
   std::uint32_t Link(std::uint32_t node, int field) const { return *User().Bytes().U24(node + field); }
 
-  const ChsModel model_ = BuildChsModel(ParseReadingTable(kSimplifiedTable, "fixture"), {});
+  const ChsModel model_ = BuildChsModel(ParseReadingTable(kSimplifiedTable), {});
 };
 
 TEST_F(UserDictionaryTest, AUserWordIsKnownBeforeTheSystemDictionaryIsAsked) {

@@ -12,7 +12,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-ChsModel ModelOf(std::string_view table) { return BuildChsModel(ParseReadingTable(table, "test"), {}); }
+ChsModel ModelOf(std::string_view table) { return BuildChsModel(ParseReadingTable(table), {}); }
 
 std::string Table(const std::vector<std::tuple<std::u16string, std::string, int>>& rows) {
   std::string text;
@@ -36,12 +36,11 @@ const ModelWord* Find(const ChsModel& model, std::u16string_view word) {
 
 TEST(ParseReadingTable, SkipsTheHeaderAndComments) {
   const std::vector<SourceWord> words =
-      ParseReadingTable("name: x\n...\n# note\n中\tzhong\t12.5\r\n\n中国\tzhong guo\n", "t");
+      ParseReadingTable("name: x\n...\n# note\n中\tzhong\t12.5\r\n\n中国\tzhong guo\n");
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[0].word, u"中");
   EXPECT_EQ(words[0].weight, 12.5);
   EXPECT_THAT(words[1].syllables, ElementsAre("zhong", "guo"));
-  EXPECT_EQ(words[1].origin, "t:6");
 }
 
 TEST(ParseStrokeTable, TakesTheFirstOrTheLastOrderOfACharacter) {

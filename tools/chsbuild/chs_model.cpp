@@ -182,17 +182,23 @@ std::vector<ModelWord> FitNodeLimits(std::vector<ModelWord> words, ChsModel::Cou
   };
   std::unordered_map<std::u16string, NodeUse> nodes;
   std::vector<ModelWord> kept;
+  std::vector<NodeUse*> along;
   for (ModelWord& word : words) {
+    // The nodes along the word's path, the root first and the word's own node last.
+    along.clear();
     std::u16string prefix;
+    along.push_back(&nodes[prefix]);
+    for (const std::uint16_t code : word.path) {
+      prefix.push_back(static_cast<char16_t>(code));
+      along.push_back(&nodes[prefix]);
+    }
     bool fits = true;
-    for (std::size_t depth = 0; depth < word.path.size() && fits; ++depth) {
-      const NodeUse& node = nodes[prefix];
-      fits = depth < 2 || node.children.contains(word.path[depth]) ||
-             node.children.size() < chs::kMaxDeepChildren;
-      prefix.push_back(static_cast<char16_t>(word.path[depth]));
+    for (std::size_t depth = 2; depth < word.path.size() && fits; ++depth) {
+      const NodeUse& node = *along[depth];
+      fits = node.children.contains(word.path[depth]) || node.children.size() < chs::kMaxDeepChildren;
     }
     const int depth = static_cast<int>(word.path.size());
-    NodeUse& own = nodes[prefix];
+    NodeUse& own = *along.back();
     if (fits && InFirstGroup(depth, word.level) && own.firstGroup == chs::kMaxFirstGroup) {
       if (depth >= 4) {
         fits = false;
@@ -205,11 +211,7 @@ std::vector<ModelWord> FitNodeLimits(std::vector<ModelWord> words, ChsModel::Cou
       continue;
     }
     if (InFirstGroup(depth, word.level)) ++own.firstGroup;
-    prefix.clear();
-    for (std::size_t i = 0; i < word.path.size(); ++i) {
-      nodes[prefix].children.insert(word.path[i]);
-      prefix.push_back(static_cast<char16_t>(word.path[i]));
-    }
+    for (std::size_t i = 0; i < word.path.size(); ++i) along[i]->children.insert(word.path[i]);
     kept.push_back(std::move(word));
   }
   return kept;

@@ -1,6 +1,6 @@
 #include "tools/chsbuild/chs_verifier.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "engine/chinese/chs_format.h"
 #include "engine/chinese/chs_tables.h"
@@ -61,6 +61,14 @@ std::string PathLetters(const DictionaryBytes& bytes, const SyllableTable& table
   return letters;
 }
 
+// A word and its syllable path as one key.
+std::u16string PlacedWord(const std::u16string& word, const std::vector<std::uint16_t>& path) {
+  std::u16string key = word;
+  key.push_back(0);
+  for (const std::uint16_t code : path) key.push_back(static_cast<char16_t>(code));
+  return key;
+}
+
 }  // namespace
 
 void ForEachImageWord(std::vector<std::uint8_t>& image, std::vector<std::string>& errors,
@@ -87,12 +95,13 @@ std::vector<std::string> VerifyChsImage(std::vector<std::uint8_t>& image, const 
     }
   }
 
-  std::map<std::pair<std::u16string, std::vector<std::uint16_t>>, std::uint8_t> expected;
-  for (const ModelWord& word : model.words) expected[{word.word, word.path}] = chs::Priority(word.level, 0);
+  std::unordered_map<std::u16string, std::uint8_t> expected;
+  for (const ModelWord& word : model.words)
+    expected[PlacedWord(word.word, word.path)] = chs::Priority(word.level, 0);
   std::size_t seen = 0;
   ForEachImageWord(image, errors, [&](const ImageWord& word) {
     ++seen;
-    const auto found = expected.find({word.word, word.path});
+    const auto found = expected.find(PlacedWord(word.word, word.path));
     if (found == expected.end() || found->second != word.priority) {
       errors.push_back(Utf16ToUtf8(word.word) + ": not in the source at this level and reading");
     }

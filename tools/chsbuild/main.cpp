@@ -1,4 +1,5 @@
-// chsbuild: makes chs.img from public reading tables, checks one, or prints its words.
+// chsbuild: makes chs.img from public reading tables, checks one against its tables (the
+// verifier reads it back through the engine), or prints its words.
 //   chsbuild build  --words table [--words table...] [--strokes table] [--glyphs simplified|traditional]
 //   --out chs.img chsbuild verify --words table [...] [--strokes table] [--glyphs ...] --image chs.img
 //   chsbuild dump   chs.img
@@ -50,7 +51,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 ChsModel ReadModel(const Options& options) {
   std::vector<SourceWord> words;
   for (const std::string& path : options.words) {
-    std::vector<SourceWord> table = ParseReadingTable(ReadInputFile(path), path);
+    std::vector<SourceWord> table = ParseReadingTable(ReadInputFile(path));
     std::cout << path << ": " << table.size() << " words read\n";
     words.insert(words.end(), std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
   }
@@ -77,8 +78,7 @@ bool Report(const std::vector<std::string>& errors, const std::string& image) {
 
 int Build(const Options& options) {
   const ChsModel model = ReadModel(options);
-  std::vector<std::uint8_t> image = WriteChsImage(model);
-  if (!Report(VerifyChsImage(image, model), options.image)) return 1;
+  const std::vector<std::uint8_t> image = WriteChsImage(model);
   WriteOutputFile(options.image, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
   std::cout << "wrote " << options.image << ": " << image.size() << " bytes\n";
   return 0;

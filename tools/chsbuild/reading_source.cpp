@@ -21,24 +21,22 @@ template <typename Take>
 void ForEachDataLine(std::string_view text, Take take) {
   const bool hasYamlHeader = text.find("\n...") != std::string_view::npos || text.starts_with("...");
   bool inData = !hasYamlHeader;
-  int number = 0;
   for (std::string_view line : Fields(text, '\n')) {
-    ++number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (!inData) {
       inData = line == "...";
       continue;
     }
     if (line.empty() || line[0] == '#') continue;
-    take(line, number);
+    take(line);
   }
 }
 
 }  // namespace
 
-std::vector<SourceWord> ParseReadingTable(std::string_view text, const std::string& name) {
+std::vector<SourceWord> ParseReadingTable(std::string_view text) {
   std::vector<SourceWord> words;
-  ForEachDataLine(text, [&](std::string_view line, int number) {
+  ForEachDataLine(text, [&](std::string_view line) {
     const std::vector<std::string_view> fields = Fields(line, '\t');
     if (fields.size() < 2 || fields[0].empty()) return;
     SourceWord word;
@@ -50,7 +48,6 @@ std::vector<SourceWord> ParseReadingTable(std::string_view text, const std::stri
       const std::string_view weight = fields[2];
       std::from_chars(weight.data(), weight.data() + weight.size(), word.weight);
     }
-    word.origin = name + ":" + std::to_string(number);
     words.push_back(std::move(word));
   });
   return words;
@@ -58,7 +55,7 @@ std::vector<SourceWord> ParseReadingTable(std::string_view text, const std::stri
 
 std::map<char16_t, std::string> ParseStrokeTable(std::string_view text, StrokeVariant variant) {
   std::map<char16_t, std::string> strokes;
-  ForEachDataLine(text, [&](std::string_view line, int) {
+  ForEachDataLine(text, [&](std::string_view line) {
     const std::vector<std::string_view> fields = Fields(line, '\t');
     if (fields.size() < 2) return;
     const std::u16string character = Utf8ToUtf16(fields[0]);

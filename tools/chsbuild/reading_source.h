@@ -12,11 +12,9 @@ struct SourceWord {
   std::u16string word;
   std::vector<std::string> syllables;
   double weight = 0;
-  // Where the word was read, for messages.
-  std::string origin;
 };
 
-std::vector<SourceWord> ParseReadingTable(std::string_view text, const std::string& name);
+std::vector<SourceWord> ParseReadingTable(std::string_view text);
 
 enum class StrokeVariant {
   kFirst,  // the first order given for a character (the Traditional glyphs of the stroke table)
