@@ -12,8 +12,7 @@ std::vector<std::uint8_t> StrokeImage() {
   const std::map<char16_t, std::string> strokes = {
       {u'中', "hs"}, {u'国', "pzh"}, {u'心', "sh"}, {u'华', "hn"}, {u'人', "pn"}};
   return WriteChsImage(BuildChsModel(
-      ParseReadingTable("中\tzhong\t9\n国\tguo\t8\n心\txin\t7\n华\thua\t6\n人\tren\t5\n", "strokes"),
-      strokes));
+      ParseReadingTable("中\tzhong\t9\n国\tguo\t8\n心\txin\t7\n华\thua\t6\n人\tren\t5\n"), strokes));
 }
 
 struct StrokeCase {

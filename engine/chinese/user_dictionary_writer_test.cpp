@@ -61,7 +61,7 @@ class UserDictionaryWriterTest : public ChineseDictionaryTest {
     return words;
   }
 
-  const ChsModel model_ = BuildChsModel(ParseReadingTable(kSimplifiedTable, "fixture"), {});
+  const ChsModel model_ = BuildChsModel(ParseReadingTable(kSimplifiedTable), {});
 };
 
 TEST_F(UserDictionaryWriterTest, AReservationNearTheEndGrowsTheFileByOneStepOfZeros) {
