@@ -55,7 +55,8 @@ bool ChineseEngine::IsKnownWord(const char16_t* word, int, bool) {
   return IsKnownChineseWord(WordOf(word));
 }
 
-int ChineseEngine::AddUserWord(const char16_t* wordText, int capsLock, int, const std::u16string& readingText) {
+int ChineseEngine::AddUserWord(const char16_t* wordText, int capsLock, int,
+                               const std::u16string& readingText) {
   const std::u16string_view word = WordOf(wordText);
   if (word.empty()) return 1;
   if (IsAsciiLetters(word)) {
@@ -67,11 +68,13 @@ int ChineseEngine::AddUserWord(const char16_t* wordText, int capsLock, int, cons
   }
   Publish();
   // A reading of anything but typed letters says nothing of the syllables.
-  const bool letters = std::all_of(readingText.begin(), readingText.end(), [](char16_t c) { return c <= 0xFF; });
+  const bool letters =
+      std::all_of(readingText.begin(), readingText.end(), [](char16_t c) { return c <= 0xFF; });
   DictionaryFile* file = dictionaries_.UserFile();
   if (!file) return 0;
   // Nothing stored (the lock stayed busy, a character has no reading) is not reported as stored.
-  return LearnChineseWord(*file, *dictionaries_.User(), word, letters ? readingText : std::u16string()) ? 1 : 0;
+  return LearnChineseWord(*file, *dictionaries_.User(), word, letters ? readingText : std::u16string()) ? 1
+                                                                                                        : 0;
 }
 
 void ChineseEngine::ReleaseCandidate(Candidate* candidate) {

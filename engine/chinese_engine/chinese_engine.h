@@ -68,7 +68,8 @@ class ChineseEngine : public LanguageEngine {
   // Chinese engine may have published its own since.
   void Publish() const;
   WesternEngine* English() const;
-  void AddContext(CandidateCollector& collector, RecentWords& recent, const std::vector<std::string>& keyLetters);
+  void AddContext(CandidateCollector& collector, RecentWords& recent,
+                  const std::vector<std::string>& keyLetters);
   void MergeEnglish(std::vector<Candidate> english, int keyCount, CandidateCollector& collector) const;
 
   std::u16string folder_;

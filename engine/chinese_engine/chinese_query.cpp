@@ -19,7 +19,8 @@ namespace {
 constexpr std::size_t kLeastSentenceCharacters = 3;
 
 // The pinyin letters each key may stand for, sorted.
-std::vector<std::string> KeyLetters(const std::vector<KeyInput>& keys, LetterTable letters, int keyboardType) {
+std::vector<std::string> KeyLetters(const std::vector<KeyInput>& keys, LetterTable letters,
+                                    int keyboardType) {
   KeyMap map(letters, keyboardType);
   std::vector<std::string> result;
   result.reserve(keys.size());
@@ -111,13 +112,15 @@ void ChineseEngine::AddContext(CandidateCollector& collector, RecentWords& recen
   }
 }
 
-void ChineseEngine::MergeEnglish(std::vector<Candidate> english, int keyCount, CandidateCollector& collector) const {
+void ChineseEngine::MergeEnglish(std::vector<Candidate> english, int keyCount,
+                                 CandidateCollector& collector) const {
   std::stable_sort(english.begin(), english.end(), CandidateByPriority);
   for (const Candidate& candidate : english) {
     const std::size_t length = candidate.word.Length();
     const int level = candidate.priority == 7 && length == 1 ? 5 : candidate.priority < 5 ? 3 : 4;
     std::u16string reading(candidate.word.View());
-    if (!reading.empty() && reading[0] >= u'a' && reading[0] <= u'z') reading[0] = static_cast<char16_t>(reading[0] - 32);
+    if (!reading.empty() && reading[0] >= u'a' && reading[0] <= u'z')
+      reading[0] = static_cast<char16_t>(reading[0] - 32);
     const std::uint16_t index = collector.AddReading(reading);
     collector.Add(HitOf(candidate.word.View(), index, level, true), keyCount, keyCount, true, false);
   }
@@ -127,7 +130,8 @@ std::vector<Candidate>* ChineseEngine::GetCandidates(const std::vector<KeyInput>
                                                      const std::vector<KeyInput>& strokes, bool capsLock,
                                                      bool, int keyboardType, LetterTable letters, LetterTable,
                                                      RecentWords* recent, bool composing, bool mixedLanguage,
-                                                     int chosenSpellingKeys, std::u16string* sentenceReading) {
+                                                     int chosenSpellingKeys,
+                                                     std::u16string* sentenceReading) {
   results_.clear();
   if (sentenceReading) sentenceReading->clear();
   Publish();
@@ -169,12 +173,14 @@ std::vector<Candidate>* ChineseEngine::GetCandidates(const std::vector<KeyInput>
   if (mixedLanguage) {
     if (WesternEngine* english = English()) {
       std::vector<Candidate> words = *english->PrefixWordCandidates(keys, capsLock, keyboardType, letters);
-      if (keyCount == 1 && keyLetters[0].find('i') != std::string::npos) words.emplace_back(u"i", u"I", 5, 0, 0);
+      if (keyCount == 1 && keyLetters[0].find('i') != std::string::npos)
+        words.emplace_back(u"i", u"I", 5, 0, 0);
       MergeEnglish(std::move(words), keyCount, *collector);
     }
   }
   collector->Emit(results_, mixedLanguage, keyCount);
   if (sentenceReading && !results_.empty())
-    lattice.ComposeReading(*sentenceReading, results_.front().reading, state.system->Bytes(), state.syllables);
+    lattice.ComposeReading(*sentenceReading, results_.front().reading, state.system->Bytes(),
+                           state.syllables);
   return &results_;
 }
