@@ -27,6 +27,8 @@ class ChineseDictionaries {
   SystemDictionary* System() const { return system_.get(); }
   // Null when the user dictionary could not be opened or created.
   UserDictionary* User() const { return user_.get(); }
+  // The open-file entry of the user dictionary, which its writers grow; null as User().
+  DictionaryFile* UserFile() const { return user_ ? userFile_ : nullptr; }
   const ChsTables& Tables() const { return tables_; }
 
  private:

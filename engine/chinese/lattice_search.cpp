@@ -2,6 +2,7 @@
 
 #include "engine/chinese/search_state.h"
 #include "engine/chinese/sentence_lattice.h"
+#include "engine/chinese/syllable_text.h"
 #include "engine/chinese/system_dictionary.h"
 
 namespace {
@@ -11,16 +12,6 @@ std::string Letters(std::uint16_t syllable) {
   const ChineseSearchState& state = SearchState();
   if (!state.system) return {};
   return SyllableLetters(state.system->Bytes(), state.syllables, syllable);
-}
-
-// The reading shows each syllable with a capital first letter, so syllable boundaries stay visible.
-std::u16string Capitalised(const std::string& letters, std::size_t count) {
-  std::u16string text;
-  for (std::size_t i = 0; i < std::min(count, letters.size()); ++i) {
-    const char letter = letters[i];
-    text.push_back(static_cast<char16_t>(i == 0 && letter >= 'a' && letter <= 'z' ? letter - 32 : letter));
-  }
-  return text;
 }
 
 void VisitCompletions(DictionaryStore& store, const SentenceLattice& lattice, int position,
@@ -35,7 +26,8 @@ void VisitCompletions(DictionaryStore& store, const SentenceLattice& lattice, in
     const std::uint32_t entry = store.FirstWordEntry(child);
     if (entry == 0 || !store.Visitor()) continue;
     const std::string letters = Letters(store.Code(child));
-    const std::u16string completed = reading + Capitalised(letters, static_cast<std::size_t>(remaining));
+    const std::u16string completed =
+        reading + CapitalisedLetters(letters, static_cast<std::size_t>(remaining));
     store.Visitor()->VisitWords({.entry = entry,
                                  .node = child,
                                  .depth = store.Depth(child),
@@ -76,7 +68,7 @@ bool LatticeSearch(DictionaryStore& store, int origin, int position, std::uint32
     for (const std::uint16_t syllable : syllables) {
       const std::uint32_t child = store.FindChild(node, syllable);
       if (child == 0) continue;
-      const std::u16string extended = reading + Capitalised(Letters(syllable), SIZE_MAX);
+      const std::u16string extended = reading + CapitalisedLetters(Letters(syllable));
       const std::uint32_t entry = store.FirstWordEntry(child);
       if (entry != 0 && store.Visitor()) {
         const int visited =
@@ -136,7 +128,7 @@ void InitialsStep(DictionaryStore& store, int position, std::uint32_t node, cons
   store.SearchInitials(node, lattice->keyRanges[position].data(), lattice->keyRangeCount[position],
                        [&](std::uint32_t child) {
                          const std::string syllable = Letters(store.Code(child));
-                         InitialsStep(store, position + 1, child, reading + Capitalised(syllable, 1),
+                         InitialsStep(store, position + 1, child, reading + CapitalisedLetters(syllable, 1),
                                       letters + static_cast<int>(syllable.size()));
                        });
 }

@@ -10,6 +10,7 @@
 class SystemDictionary;
 class UserDictionary;
 struct SentenceLattice;
+class CandidateCollector;
 
 struct ChineseSearchState {
   SyllableTable syllables;
@@ -17,6 +18,8 @@ struct ChineseSearchState {
   SystemDictionary* system = nullptr;
   UserDictionary* user = nullptr;
   SentenceLattice* lattice = nullptr;
+  // Where the candidate visitors put the words of the query being collected.
+  CandidateCollector* collector = nullptr;
   // How many characters beyond the word the path search walks (the association search sets it).
   std::int16_t completionExtent = 0;
   bool vagueInput = false;

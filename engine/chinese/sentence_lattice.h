@@ -3,11 +3,13 @@
 // syllables it can spell, and what the sentence scoring keeps for the span.
 
 #include <array>
+#include <span>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/api/candidate.h"
 #include "engine/chinese/chs_tables.h"
 #include "engine/chinese/dictionary_store.h"
 
@@ -20,6 +22,11 @@ struct LatticeCell {
   std::int32_t bestWord = 0;
   std::int16_t wordCount = 0;
   std::int16_t characterCount = 0;
+
+  bool HasBest() const { return bestWord != 0; }
+  // Takes the word when the cell has none yet or it scores higher than the one kept (ties keep
+  // the earlier).
+  void KeepBest(std::int32_t newScore, std::int32_t word, std::u16string_view reading, int characters);
 };
 
 struct SentenceLattice {
@@ -47,4 +54,20 @@ struct SentenceLattice {
   // longer than the lattice can hold gets no keys and is found nowhere.
   static SentenceLattice BuildFromWord(std::u16string_view word, const DictionaryBytes& bytes,
                                        const CharacterTable& characters);
+
+  // The lattice of typed keys, each given as the letters 'a'..'z' it may stand for. fixedKeys
+  // leading keys spell one syllable the user already chose (0: none); the tail ranges let the
+  // searches complete a last syllable typed in part.
+  static SentenceLattice Build(std::span<const std::string> keyLetters, const DictionaryBytes& bytes,
+                               const SyllableTable& syllables, int fixedKeys, bool withTail);
+
+  // The best sentence of the published stores over all keys, or an empty candidate when none is
+  // needed (one word takes every key) or none can be made.
+  Candidate BestPath();
+  // The sentence the scoring kept for the keys first..last.
+  Candidate Compose(int first, int last) const;
+  // The reading of the whole key sequence: the first candidate's reading, then the syllables
+  // the remaining keys spell best, else one letter for each of them.
+  void ComposeReading(std::u16string& out, std::u16string_view firstReading, const DictionaryBytes& bytes,
+                      const SyllableTable& syllables) const;
 };
