@@ -1,7 +1,9 @@
 #include "tools/dictbuild/vocabulary.h"
 
 #include <algorithm>
+#include <ranges>
 
+#include "engine/western/image_format.h"
 #include "tools/dictbuild/word_text.h"
 
 int LevelOfPlace(std::size_t place, bool counted) {
@@ -28,8 +30,11 @@ Vocabulary::Vocabulary(Options options) : options_(std::move(options)) {
 
 std::optional<std::string> Vocabulary::Admit(std::string_view display) const {
   const std::optional<std::string> text = options_.coding.TextOfUtf8(display);
-  if (!text) return std::nullopt;
-  std::optional<std::string> key = options_.coding.KeyFormOf(*text);
+  return text ? AdmitText(*text) : std::nullopt;
+}
+
+std::optional<std::string> Vocabulary::AdmitText(std::string_view text) const {
+  std::optional<std::string> key = options_.coding.KeyFormOf(text);
   if (!key || (key->size() == 1 && !givenKeys_.contains(*key))) return std::nullopt;
   return key;
 }
@@ -48,16 +53,17 @@ std::size_t Vocabulary::AddRanked(const std::vector<std::string>& words) {
 }
 
 std::size_t Vocabulary::AddSpellings(const std::vector<std::string>& words, std::size_t newWordLimit) {
-  std::vector<std::pair<std::string, std::string>> admitted;  // key, display
+  // Shortest keys first, each length in the list's order.
+  std::vector<std::vector<std::pair<std::string, std::string>>> byLength(image_format::kMaxWordLength + 1);
   for (const std::string& line : words) {
-    if (std::optional<std::string> key = Admit(line))
-      admitted.emplace_back(std::move(*key), *options_.coding.TextOfUtf8(line));
+    std::optional<std::string> display = options_.coding.TextOfUtf8(line);
+    if (!display) continue;
+    if (std::optional<std::string> key = AdmitText(*display))
+      byLength[key->size()].emplace_back(std::move(*key), std::move(*display));
   }
-  std::stable_sort(admitted.begin(), admitted.end(),
-                   [](const auto& a, const auto& b) { return a.first.size() < b.first.size(); });
   std::size_t taken = 0;
   std::size_t newWords = 0;
-  for (const auto& [key, display] : admitted) {
+  for (const auto& [key, display] : std::views::join(byLength)) {
     if (display.size() > 2 && display.ends_with("'s")) {
       const auto stem = words_.find(*options_.coding.KeyFormOf(display.substr(0, display.size() - 2)));
       if (stem == words_.end() || stem->second.rank == kUnranked ||

@@ -73,6 +73,7 @@ class Vocabulary {
  private:
   // The word's key when the lists' word may become a dictionary word.
   std::optional<std::string> Admit(std::string_view display) const;
+  std::optional<std::string> AdmitText(std::string_view text) const;  // text in dictionary coding
 
   Options options_;
   std::set<std::string> givenKeys_;  // of the one-letter and the elided words

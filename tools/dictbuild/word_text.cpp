@@ -13,14 +13,14 @@ bool IsAsciiLetter(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c
 
 }  // namespace
 
-DictionaryCoding::DictionaryCoding() {
+DictionaryCoding::DictionaryCoding() : codes_(0x10000, kNoCode) {
   for (std::size_t byte = 0; byte < lower_.size(); ++byte) lower_[byte] = static_cast<char>(byte);
-  codes_[kTypographicApostrophe] = '\'';
+  SetCode(kTypographicApostrophe, '\'');
 }
 
 DictionaryCoding DictionaryCoding::Latin1() {
   DictionaryCoding coding;
-  for (char16_t c = 0; c < kLatin1End; ++c) coding.codes_[c] = static_cast<char>(c);
+  for (char16_t c = 0; c < kLatin1End; ++c) coding.SetCode(c, static_cast<char>(c));
   for (char16_t c = 0; c < kLatin1End; ++c) {
     const bool upper = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
     coding.letter_[c] = IsAsciiLetter(c) || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
@@ -32,12 +32,14 @@ DictionaryCoding DictionaryCoding::Latin1() {
 DictionaryCoding DictionaryCoding::OfCharMap(std::span<const CharMapEntry> entries) {
   DictionaryCoding coding;
   for (char16_t c = 0; c < kAsciiEnd; ++c) {
-    if (!IsAsciiLetter(c)) coding.codes_[c] = static_cast<char>(c);
+    if (!IsAsciiLetter(c)) coding.SetCode(c, static_cast<char>(c));
   }
   // The first entry of a character wins, as in the engine's own maps.
-  for (const CharMapEntry& entry : entries) coding.codes_.emplace(entry.from, static_cast<char>(entry.to));
   for (const CharMapEntry& entry : entries) {
-    const char code = coding.codes_.at(entry.from);
+    if (!coding.Encode(entry.from)) coding.SetCode(entry.from, static_cast<char>(entry.to));
+  }
+  for (const CharMapEntry& entry : entries) {
+    const char code = *coding.Encode(entry.from);
     coding.letter_[Byte(code)] = true;
     const std::optional<char> alt = coding.Encode(entry.alt);
     if (entry.caseFlag != 0 && alt) coding.lower_[Byte(code)] = *alt;
@@ -46,9 +48,8 @@ DictionaryCoding DictionaryCoding::OfCharMap(std::span<const CharMapEntry> entri
 }
 
 std::optional<char> DictionaryCoding::Encode(char16_t unit) const {
-  const auto found = codes_.find(unit);
-  if (found == codes_.end()) return std::nullopt;
-  return found->second;
+  if (codes_[unit] == kNoCode) return std::nullopt;
+  return static_cast<char>(codes_[unit]);
 }
 
 std::optional<std::string> DictionaryCoding::TextOfUtf8(std::string_view utf8) const {

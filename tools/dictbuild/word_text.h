@@ -6,11 +6,12 @@
 // keys spell, is the word lower-cased without apostrophes.
 
 #include <array>
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/surface/surface_format.h"
 
@@ -40,7 +41,10 @@ class DictionaryCoding {
   DictionaryCoding();
   static unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
-  std::map<char16_t, char> codes_;  // display character -> byte
+  static constexpr std::int16_t kNoCode = -1;
+  void SetCode(char16_t unit, char code) { codes_[unit] = static_cast<unsigned char>(code); }
+
+  std::vector<std::int16_t> codes_;  // display character -> byte, or kNoCode
   std::array<bool, 256> letter_{};
   std::array<char, 256> lower_{};
 };
