@@ -35,8 +35,6 @@ bool HasSuffix(std::u16string_view name, std::u16string_view suffix) {
   return name.size() > suffix.size() && name.ends_with(suffix);
 }
 
-std::string Shown(std::u16string_view path) { return Utf16ToUtf8(path); }
-
 bool IsFolder(const std::u16string& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -50,11 +48,11 @@ void RenameShippedFile(const std::u16string& from, const std::u16string& to) {
       MoveFileW(from.c_str(), to.c_str())) {
     return;
   }
-  throw std::runtime_error("MoveFile " + Shown(from) + " -> " + Shown(to));
+  throw std::runtime_error("MoveFile " + Utf16ToUtf8(from) + " -> " + Utf16ToUtf8(to));
 }
 
 void DeleteShippedFile(const std::u16string& path) {
-  if (!DeleteFileW(path.c_str())) throw std::runtime_error("DeleteFile " + Shown(path));
+  if (!DeleteFileW(path.c_str())) throw std::runtime_error("DeleteFile " + Utf16ToUtf8(path));
 }
 
 void KeepResolution(std::u16string_view folder, std::u16string_view kept, std::u16string_view dropped) {
