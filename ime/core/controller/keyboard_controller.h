@@ -148,7 +148,11 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   void SendText(std::u16string_view text, std::size_t length, int shiftFirst);
   void SendShiftDown();
 
+  // Tests type against an engine of their own in place of the current surface's.
+  void SetEngineForTesting(LanguageEngine* engine) { testEngine_ = engine; }
+
   RecentWordsQueue& RecentWordsOf() { return recentWords_; }
+  CandidateBar* Bar() const { return candidateBar_.get(); }
   CompositionState& Composition() { return composition_; }
   PanelStack& Panels() { return panelStack_; }
 
@@ -199,6 +203,7 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   // Kept, never called.
   IIMCallback2* callback2_ = nullptr;
   PendingSizeTarget* pendingSizeTarget_ = nullptr;
+  LanguageEngine* testEngine_ = nullptr;
   Capture capture_ = Capture::kNothing;
   // Read and cleared by the next commit.
   int noTrailingSpace_ = 0;
