@@ -2,7 +2,6 @@
 // default word, and the answers to the lists the controller opens; then the learning of a
 // committed word and the next-word candidates after it.
 
-#include <array>
 #include <new>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "ime/core/config/config_store.h"
 #include "ime/core/controller/engine_guard.h"
 #include "ime/core/controller/keyboard_controller.h"
+#include "ime/core/controller/word_buffer.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/popups/floating_window.h"
 #include "ime/core/popups/letter_window.h"
@@ -41,14 +41,6 @@ constexpr UINT kWordLeftDown = 0x06000000 | KeyShiftNoCharacterFlag | KeyStateDo
 
 const HeldSettings& Settings() { return ConfigStore::Instance()->Settings; }
 
-// A word in a terminated buffer the engine may change in place.
-std::array<char16_t, kWordBufferUnits> WordBuffer(std::u16string_view word) {
-  std::array<char16_t, kWordBufferUnits> buffer{};
-  word = word.substr(0, kMaxWordUnits);
-  std::copy(word.begin(), word.end(), buffer.begin());
-  return buffer;
-}
-
 }  // namespace
 
 void KeyboardController::SendToApplication(std::u16string_view text) {
@@ -71,7 +63,8 @@ void KeyboardController::SendKeyEvent(UINT virtualKey, UINT keyState, UINT shift
 
 void KeyboardController::SendShiftDown() { SendKeyEvent(16, kShiftDown, kShiftDown, 0); }
 
-void KeyboardController::CommitTypedWord(std::u16string_view text, std::u16string_view word, int addSpace, int learn) {
+void KeyboardController::CommitTypedWord(std::u16string_view text, std::u16string_view word, int addSpace,
+                                         int learn) {
   std::u16string buffer(text.substr(0, kCommitUnits));
   if (noTrailingSpace_ != 0) {
     noTrailingSpace_ = 0;
@@ -80,7 +73,8 @@ void KeyboardController::CommitTypedWord(std::u16string_view text, std::u16strin
   LetterWindow::Instance()->Hide();
   LanguageEngine* engine = ActiveEngine();
   const bool autoSpace = Settings().AutoSpace != 0;
-  if ((!engine || engine->IsWestern()) && addSpace && autoSpace && callback_ && buffer.size() < kCommitUnits) {
+  if ((!engine || engine->IsWestern()) && addSpace && autoSpace && callback_ &&
+      buffer.size() < kCommitUnits) {
     buffer += u' ';
   }
   // A word after a tapped candidate is set apart from it.
@@ -97,7 +91,7 @@ void KeyboardController::CommitTypedWord(std::u16string_view text, std::u16strin
   if (learn && engine && !word.empty()) {
     bool askToSave = false;
     RunGuarded([&] {
-      auto form = WordBuffer(word);
+      auto form = WordBufferOf(word);
       engine->LowerString(form.data());
       engine->EncodeString(form.data());
       const int caps = IsCapsLock() ? 1 : 0;
@@ -106,7 +100,7 @@ void KeyboardController::CommitTypedWord(std::u16string_view text, std::u16strin
       } else if (Settings().SaveNewWordsSilently == 0) {
         askToSave = true;
       } else {
-        auto asTyped = WordBuffer(word);
+        auto asTyped = WordBufferOf(word);
         engine->EncodeString(asTyped.data());
         engine->AddUserWord(asTyped.data(), caps, kNewWordLevel, composition_.composedReading);
       }
@@ -153,7 +147,8 @@ void KeyboardController::ShowNextWordCandidates() {
   if (!engine) return;
   const bool caps = IsCapsLock();
   composition_.currentCandidates = nullptr;
-  RunGuarded([&] { composition_.currentCandidates = engine->GetAssociatedCandidates({}, caps, &recentWords_); });
+  RunGuarded(
+      [&] { composition_.currentCandidates = engine->GetAssociatedCandidates({}, caps, &recentWords_); });
   UpdateMoreButton();
   std::vector<Candidate>& list = Candidates();
   DecodeCandidates(list, caps, *engine);
@@ -163,7 +158,8 @@ void KeyboardController::ShowNextWordCandidates() {
   list.erase(list.begin());
   candidateBar_->SetCandidates(list, word.c_str(), static_cast<int>(word.size()), u"", caps, 1, 1, 0, 0, 0);
   list.insert(list.begin(), first);
-  if (const auto shown = candidateBar_->DefaultWord()) SendText(*shown, std::min(shown->size(), kMaxWordUnits), 1);
+  if (const auto shown = candidateBar_->DefaultWord())
+    SendText(*shown, std::min(shown->size(), kMaxWordUnits), 1);
 }
 
 void KeyboardController::UpdateMoreButton() {
@@ -188,7 +184,7 @@ void KeyboardController::OnItemChosen(const ListItem& item, const std::vector<Li
   composition_.saveQuestionOpen = false;
   LanguageEngine* engine = ActiveEngine();
   if (item.id != 0 || !engine) return;
-  auto word = WordBuffer(item.label);
+  auto word = WordBufferOf(item.label);
   RunGuarded([&] {
     engine->EncodeString(word.data());
     engine->AddUserWord(word.data(), IsCapsLock() ? 1 : 0, kNewWordLevel, item.extra);
@@ -197,7 +193,8 @@ void KeyboardController::OnItemChosen(const ListItem& item, const std::vector<Li
 
 void KeyboardController::OnListDismissed(const std::vector<ListItem>& items) {
   if (items.empty() || items.front().kind == ListItemKind::kCandidateList) return;
-  const bool deleteWord = std::exchange(composition_.saveQuestionOpen, false) && !composition_.sentAfterQuestion;
+  const bool deleteWord =
+      std::exchange(composition_.saveQuestionOpen, false) && !composition_.sentAfterQuestion;
   LanguageEngine* engine = ActiveEngine();
   // The unanswered question takes back the word it asked about, but only while that word is
   // still the last thing typed.

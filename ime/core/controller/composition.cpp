@@ -2,7 +2,6 @@
 // candidate bar, the letter window and the application's inline text.
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "ime/core/config/config_store.h"
 #include "ime/core/controller/engine_guard.h"
 #include "ime/core/controller/keyboard_controller.h"
+#include "ime/core/controller/word_buffer.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/key_object.h"
 #include "ime/core/popups/letter_window.h"
@@ -63,11 +63,13 @@ std::vector<Candidate>& KeyboardController::Candidates() {
 
 int KeyboardController::PhonePadFixedCount() const {
   if (ConfigStore::Instance()->Settings.PhonePad == 0) return -1;
-  return static_cast<int>(std::count_if(composition_.typedKeys.begin(), composition_.typedKeys.end(),
-                                        [](const KeyObject* key) { return !IsLetterKeyCode(key->KeyCode()); }));
+  return static_cast<int>(
+      std::count_if(composition_.typedKeys.begin(), composition_.typedKeys.end(),
+                    [](const KeyObject* key) { return !IsLetterKeyCode(key->KeyCode()); }));
 }
 
-void KeyboardController::RefreshComposition(int keepPrevious, int fixedKeys, int labelsAsText, int updateBar) {
+void KeyboardController::RefreshComposition(int keepPrevious, int fixedKeys, int labelsAsText,
+                                            int updateBar) {
   CompositionState& c = composition_;
   LanguageEngine* engine = ActiveEngine();
   LetterWindow& letters = *LetterWindow::Instance();
@@ -106,8 +108,7 @@ void KeyboardController::RefreshComposition(int keepPrevious, int fixedKeys, int
   int previousConsumed = 0;
   if (keepPrevious && candidateBar_ && candidateBar_->ItemCount() > 0) {
     if (const auto word = candidateBar_->DefaultWord()) {
-      std::array<char16_t, kWordBufferUnits> lowered{};
-      std::ranges::copy(Cut(*word), lowered.begin());
+      WordBuffer lowered = WordBufferOf(*word);
       engine->LowerString(lowered.data());
       previousWord = lowered.data();
       previousLength = candidateBar_->TypedLength();
@@ -139,7 +140,8 @@ void KeyboardController::RefreshComposition(int keepPrevious, int fixedKeys, int
     std::vector<KeyInput> strokes;
     for (const KeyObject* stroke : c.strokeFilter) strokes.emplace_back(stroke->KeyCode(), 0);
     LetterTables tables;
-    if (SurfaceView* view = surfaceHost_ ? surfaceHost_->CurrentView() : nullptr) tables = view->CurrentLetterTables();
+    if (SurfaceView* view = surfaceHost_ ? surfaceHost_->CurrentView() : nullptr)
+      tables = view->CurrentLetterTables();
     c.currentCandidates = engine->GetCandidates(
         keys, strokes, IsCapsLock(), false, KeyboardTypeOf(settings), tables.letters, tables.second,
         settings.RecentWordsContext != 0 ? &recentWords_ : nullptr, !c.composedText.empty(),
@@ -184,8 +186,8 @@ void KeyboardController::RefreshComposition(int keepPrevious, int fixedKeys, int
   typedWord = Cut(typedWord);
 
   if (candidateBar_ && (updateBar || (list.empty() && !emptied))) {
-    candidateBar_->SetCandidates(list, typedWord.c_str(), typedLength, reading, IsCapsLock(), !western, 0, 0, 0,
-                                 consumed);
+    candidateBar_->SetCandidates(list, typedWord.c_str(), typedLength, reading, IsCapsLock(), !western, 0, 0,
+                                 0, consumed);
   }
   if (setAside) list.insert(list.begin(), *setAside);
   if (candidateBar_ && candidateBar_->Backspace()) candidateBar_->Backspace()->Invalidate();
@@ -213,7 +215,8 @@ void KeyboardController::RefreshComposition(int keepPrevious, int fixedKeys, int
   UpdateMoreButton();
 }
 
-int KeyboardController::ShowCandidateList(int /*reserved*/, int firstPage, int /*forward*/, int /*keepOnce*/) {
+int KeyboardController::ShowCandidateList(int /*reserved*/, int firstPage, int /*forward*/,
+                                          int /*keepOnce*/) {
   LanguageEngine* engine = ActiveEngine();
   std::vector<Candidate>& list = Candidates();
   if (list.empty() || !engine || !candidateBar_ || candidateBar_->ItemCount() == 0) return 0;
@@ -256,7 +259,8 @@ int KeyboardController::ShowCandidateList(int /*reserved*/, int firstPage, int /
 
 void KeyboardController::ReplaceFirstLetterKey(KeyObject* key) {
   auto& keys = composition_.typedKeys;
-  const auto letter = std::ranges::find_if(keys, [](const KeyObject* k) { return IsLetterKeyCode(k->KeyCode()); });
+  const auto letter =
+      std::ranges::find_if(keys, [](const KeyObject* k) { return IsLetterKeyCode(k->KeyCode()); });
   if (key && letter != keys.end()) *letter = key;
   NotifyTypedKeysChanged();
   RefreshComposition(1, 0, 1, 1);

@@ -6,6 +6,7 @@
 #include "engine/api/language_engine.h"
 #include "ime/core/config/config_store.h"
 #include "ime/core/controller/keyboard_controller.h"
+#include "ime/core/controller/word_buffer.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/key_object.h"
 #include "ime/core/popups/letter_window.h"
@@ -101,7 +102,8 @@ void KeyboardController::PressComposingKey(const KeyPress& press) {
   const auto defaultWordWaits = [&](bool onlyOne) {
     return wubi && c.typedKeys.size() == static_cast<std::size_t>(maxKeys) && candidateBar_ &&
            (onlyOne ? candidateBar_->ItemCount() == 1 : candidateBar_->ItemCount() > 0) &&
-           candidateBar_->Associated() == 0 && candidateBar_->DefaultWord() && candidateBar_->TypedConsumed() == 0;
+           candidateBar_->Associated() == 0 && candidateBar_->DefaultWord() &&
+           candidateBar_->TypedConsumed() == 0;
   };
   const KeyPress space = KeyPress::Command(keycode::kSpace, true, true);
   if (defaultWordWaits(false)) Press(space, 0);
@@ -124,9 +126,9 @@ bool KeyboardController::PressReadyText(const KeyPress& press) {
   LanguageEngine* engine = ActiveEngine();
   if (engine) {
     // The queue encodes its own copy; it gets the word lower-cased in display characters.
-    std::u16string lowered(press.label.substr(0, kMaxWordUnits));
+    WordBuffer lowered = WordBufferOf(press.label);
     engine->LowerString(lowered.data());
-    recentWords_.Add(Candidate(lowered.c_str(), 0));
+    recentWords_.Add(Candidate(lowered.data(), 0));
   }
   ShowNextWordCandidates();
   return true;

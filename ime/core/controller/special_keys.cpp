@@ -136,8 +136,8 @@ void KeyboardController::PressSpecialKey(const KeyPress& press) {
     if (!done) ResetComposition();
     // SPACE has been the commit's trailing space, unless automatic spacing is off on a Western
     // surface: then it still types its space.
-    const bool spaceSent = !engine || !engine->IsWestern() ||
-                           (ConfigStore::Instance()->Settings.AutoSpace != 0 && callback_);
+    const bool spaceSent =
+        !engine || !engine->IsWestern() || (ConfigStore::Instance()->Settings.AutoSpace != 0 && callback_);
     if (space && done && spaceSent) return;
   }
 
@@ -160,7 +160,8 @@ void KeyboardController::PressSpecialKey(const KeyPress& press) {
 
 void KeyboardController::SendSpecialKeyEvents(const KeyPress& press) {
   const auto send = [this](std::initializer_list<KeyEvent> events) {
-    for (const KeyEvent& event : events) SendKeyEvent(event.virtualKey, event.keyState, event.keyState, event.character);
+    for (const KeyEvent& event : events)
+      SendKeyEvent(event.virtualKey, event.keyState, event.keyState, event.character);
   };
   const auto selectTowards = [&send](UINT arrow) {
     send({{arrow, kLeftShift | kNoCharacter | kDown, 0}, {arrow, kLeftShift | kNoCharacter, 0}});

@@ -171,7 +171,8 @@ TEST_F(TypingTest, SpecialKeysSendTheirOwnEvents) {
     controller_.OnKey(&key, 0, 0);
     EXPECT_EQ(panel_.Take(), c.sent) << c.code;
   }
-  LetterKey slot = LetterKey::CommandSlotKey({.keyDown = true, .ctrl = true, .virtualKey = 0x53, .character = 0});
+  LetterKey slot =
+      LetterKey::CommandSlotKey({.keyDown = true, .ctrl = true, .virtualKey = 0x53, .character = 0});
   controller_.OnKey(&slot, 0, 0);
   EXPECT_EQ(panel_.Take(), Events{u"53/40000080/40000080/0"});
 }
@@ -179,10 +180,10 @@ TEST_F(TypingTest, SpecialKeysSendTheirOwnEvents) {
 TEST_F(TypingTest, AMacroLeavesItsPlaceholderSelected) {
   MacroKey macro(u"(&*)");
   controller_.OnKey(&macro, 0, 0);
-  EXPECT_EQ(panel_.Take(), (Events{u"\"(&*)\"", kShiftEvent, u"25/10080/10080/0", u"25/10000/10000/0",
-                                   u"25/10080/10080/0", u"25/10000/10000/0", u"25/10080/10080/0",
-                                   u"25/10000/10000/0", u"27/2010080/2010080/0", u"27/2010000/2010000/0",
-                                   u"27/2010080/2010080/0", u"27/2010000/2010000/0"}));
+  EXPECT_EQ(panel_.Take(),
+            (Events{u"\"(&*)\"", kShiftEvent, u"25/10080/10080/0", u"25/10000/10000/0", u"25/10080/10080/0",
+                    u"25/10000/10000/0", u"25/10080/10080/0", u"25/10000/10000/0", u"27/2010080/2010080/0",
+                    u"27/2010000/2010000/0", u"27/2010080/2010080/0", u"27/2010000/2010000/0"}));
   EXPECT_EQ(controller_.OneShotFlags()[0], 1);
 }
 
@@ -230,7 +231,8 @@ TEST_F(ChineseTypingTest, EnterSendsTheChosenTextWithTheDefaultWord) {
   controller_.OnKey(&StaticKeys().enter, 0, 0);
   const Events events = panel_.Take();
   ASSERT_FALSE(events.empty());
-  EXPECT_TRUE(events.front().starts_with(u"\"\u4F60")) << std::string(events.front().begin(), events.front().end());
+  EXPECT_TRUE(events.front().starts_with(u"\"\u4F60"))
+      << std::string(events.front().begin(), events.front().end());
   EXPECT_EQ(events.back(), u"D/80/80/D");
 }
 

@@ -32,7 +32,8 @@ class RecordingInputPanel final : public IIMCallback {
   ULONG Release() override { return 1; }
   HRESULT SetImInfo(IMINFO*) override { return S_OK; }
   HRESULT SendVirtualKey(BYTE, DWORD) override { return S_OK; }
-  HRESULT SendCharEvents(UINT virtualKey, UINT keyState, UINT count, UINT* shiftStates, UINT* characters) override {
+  HRESULT SendCharEvents(UINT virtualKey, UINT keyState, UINT count, UINT* shiftStates,
+                         UINT* characters) override {
     char line[64];
     std::snprintf(line, sizeof line, "%X/%X/%X/%X", virtualKey, keyState, *shiftStates, *characters);
     EXPECT_EQ(count, 1u);
@@ -76,11 +77,13 @@ class WordListEngine : public FakeLanguageEngine {
     for (const KeyInput& key : keys) typed += static_cast<char16_t>(key.Code());
     result_.clear();
     for (const std::u16string& word : dictionary) {
-      if (word.starts_with(typed) || !IsWestern()) result_.emplace_back(word.c_str(), typed.substr(0, 2), 5, 0, 0);
+      if (word.starts_with(typed) || !IsWestern())
+        result_.emplace_back(word.c_str(), typed.substr(0, 2), 5, 0, 0);
     }
     return &result_;
   }
-  std::vector<Candidate>* GetAssociatedCandidates(const std::vector<KeyInput>&, bool, RecentWords* recent) override {
+  std::vector<Candidate>* GetAssociatedCandidates(const std::vector<KeyInput>&, bool,
+                                                  RecentWords* recent) override {
     char16_t last[kWordBufferUnits] = {};
     if (!recent || recent->Last(last) == 0) return nullptr;
     const auto found = nextWords.find(last);

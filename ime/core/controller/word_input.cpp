@@ -3,13 +3,13 @@
 // it spells; and the undo of the last partial conversion.
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "engine/api/language_engine.h"
 #include "engine/api/word_limits.h"
 #include "ime/core/controller/engine_guard.h"
 #include "ime/core/controller/keyboard_controller.h"
+#include "ime/core/controller/word_buffer.h"
 #include "ime/core/keys/char_key_registry.h"
 #include "ime/core/popups/floating_window.h"
 #include "ime/core/popups/undo_button.h"
@@ -36,8 +36,7 @@ void KeyboardController::Learn(std::u16string_view word, const std::u16string& r
   LanguageEngine* engine = ActiveEngine();
   if (!engine || word.empty()) return;
   RunGuarded([&] {
-    std::array<char16_t, kWordBufferUnits> form{};
-    std::ranges::copy(word.substr(0, kMaxWordUnits), form.begin());
+    WordBuffer form = WordBufferOf(word);
     // A Western dictionary knows its words lower-cased and in its own coding.
     if (engine->IsWestern()) {
       engine->LowerString(form.data());
