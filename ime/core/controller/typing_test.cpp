@@ -25,6 +25,26 @@ TEST_F(TypingTest, EachKeyQueriesTheEngineAndTheBarOffersItsWords) {
   EXPECT_TRUE(LetterWindow::Instance()->Text().empty());
 }
 
+TEST_F(TypingTest, FullQwertyOffersTheWordAsTypedWhenRankedNearlyAsHigh) {
+  engine_.dictionary = {u"they", u"the"};
+  for (const int priority : {4, 3}) {
+    engine_.priorities[u"they"] = 6;
+    engine_.priorities[u"the"] = priority;
+    Type(u"the");
+    EXPECT_EQ(CandidateWords().front(), priority == 4 ? u"the" : u"they") << priority;
+    controller_.ResetComposition();
+  }
+}
+
+TEST_F(TypingTest, OtherLayoutsGrowThePreviousWordByTheNewKeyWhenNothingMatches) {
+  Settings().FullQwerty = 0;
+  Type(u"hel");
+  EXPECT_EQ(DefaultWord(), u"hello");
+  Type(u"x");
+  EXPECT_FALSE(controller_.HasCandidates());
+  EXPECT_EQ(DefaultWord(), u"helx");
+}
+
 TEST_F(TypingTest, TheThirtySixthKeyIsIgnored) {
   Type(std::u16string(36, u'a'));
   EXPECT_EQ(controller_.Composition().typedKeys.size(), 35u);

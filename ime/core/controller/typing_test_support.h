@@ -53,12 +53,14 @@ class RecordingInputPanel final : public IIMCallback {
 inline const std::u16string kShiftEvent = u"10/10080/10080/0";
 
 // Answers the letters typed so far with the words of `dictionary` that start with them, in the
-// order given, priority 5 each; records what it is taught.
+// order given, priority 5 unless `priorities` says otherwise; records what it is taught.
 class WordListEngine : public FakeLanguageEngine {
  public:
   explicit WordListEngine(bool western = true) : FakeLanguageEngine(western) {}
 
   std::vector<std::u16string> dictionary;
+  // Priorities other than 5.
+  std::map<std::u16string, int> priorities;
   std::map<std::u16string, std::vector<std::u16string>> nextWords;
   bool failQueries = false;
   bool knowsEveryWord = true;
@@ -77,8 +79,10 @@ class WordListEngine : public FakeLanguageEngine {
     for (const KeyInput& key : keys) typed += static_cast<char16_t>(key.Code());
     result_.clear();
     for (const std::u16string& word : dictionary) {
-      if (word.starts_with(typed) || !IsWestern())
-        result_.emplace_back(word.c_str(), typed.substr(0, 2), 5, 0, 0);
+      if (!word.starts_with(typed) && IsWestern()) continue;
+      const auto priority = priorities.find(word);
+      result_.emplace_back(word.c_str(), typed.substr(0, 2),
+                           priority == priorities.end() ? 5 : priority->second, 0, 0);
     }
     return &result_;
   }
