@@ -2,10 +2,14 @@
 
 #include "ime/core/com/input_panel_session.h"
 #include "ime/core/com/main_window.h"
+#include "ime/core/com/options_dialog.h"
 #include "ime/core/com/server_objects.h"
 #include "ime/core/com/skarlund_class.h"
 #include "ime/core/config/config_store.h"
 #include "ime/core/controller/toolbar_strip.h"
+#include "ime/core/popups/floating_window.h"
+#include "ime/core/popups/letter_window.h"
+#include "ime/core/popups/more_button.h"
 #include "platform/images/bitmap_resources.h"
 #include "platform/images/image_list.h"
 
@@ -48,6 +52,12 @@ void DestroyIcons() {
 }
 
 int KeyRowsHeight(const ConfigStore& config) { return 4 * config.RowHeight(); }
+
+// The windows that float above the input panel go when it hides or changes method.
+void HideFloatingWindows() {
+  LetterWindow::Instance()->Hide();
+  HideFloatingWindow(MoreButton::Instance()->Window());
+}
 
 }  // namespace
 
@@ -101,6 +111,7 @@ HRESULT InputMethod::Deselect() {
   DestroyWindow(window_);
   window_ = nullptr;
   UnregisterMainWindowClass();
+  HideFloatingWindows();
   if (CurrentSession().inputMethod == this) CurrentSession().inputMethod = nullptr;
   return S_OK;
 }
@@ -108,6 +119,7 @@ HRESULT InputMethod::Deselect() {
 HRESULT InputMethod::Showing() { return S_OK; }
 
 HRESULT InputMethod::Hiding() {
+  HideFloatingWindows();
   KeyboardController::Instance(window_, callback_, nullptr)->ResetComposition();
   return S_OK;
 }
@@ -149,8 +161,10 @@ HRESULT InputMethod::GetImData(DWORD /*size*/, void* /*data*/) { return E_NOTIMP
 
 HRESULT InputMethod::SetImData(DWORD /*size*/, void* /*data*/) { return E_NOTIMPL; }
 
-// The device stand-in has no dialog manager to run the options dialog in.
-HRESULT InputMethod::UserOptionsDlg(HWND /*owner*/) { return E_NOTIMPL; }
+HRESULT InputMethod::UserOptionsDlg(HWND owner) {
+  RunOptionsDialog(owner);
+  return S_OK;
+}
 
 void InputMethod::SetPendingSipSize(int width, int height) {
   pendingSize_ = true;

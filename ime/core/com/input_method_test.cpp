@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "ime/core/com/class_factory.h"
@@ -8,8 +9,12 @@
 #include "ime/core/com/recording_callback.h"
 #include "ime/core/com/server_objects.h"
 #include "ime/core/com/skarlund_class.h"
+#include "ime/core/config/settings_key.h"
+#include "ime/core/controller/class_key_test_support.h"
 #include "ime/core/elements/keyboard_test_device.h"
+#include "platform/registry/registry.h"
 #include "platform/screen/screen.h"
+#include "platform/services/recording_host_services.h"
 
 namespace {
 
@@ -136,6 +141,25 @@ TEST_F(InputMethodTest, DeselectEndsTheWindowAndItsClassSoTheNextSelectMakesThem
   SelectAndPaint();
   EXPECT_TRUE(IsWindow(MainWindow()));
   EXPECT_EQ(method_->Select(device_.Window()), E_FAIL);
+}
+
+TEST_F(InputMethodTest, TheOptionsSaveTheLandscapePlacementAndSayWhenItApplies) {
+  CreateClassKey();
+  RecordingHostServices host;
+  host.AnswerChoiceDialogs({1036});
+  ASSERT_EQ(method_->UserOptionsDlg(device_.Window()), S_OK);
+  std::array<char16_t, 261> value{};
+  ASSERT_TRUE(ReadClassKeyString(u"KeepRightOnLandscape", value));
+  EXPECT_EQ(std::u16string(value.data()), u"1");
+  ASSERT_EQ(host.MessageBoxes().size(), 1u);
+  EXPECT_EQ(host.MessageBoxes()[0].text, u"The change(s) will be applied after you reboot the system.");
+  EXPECT_EQ(host.MessageBoxes()[0].caption, u"Halvex Skarlund");
+
+  // Closed without a choice: nothing is written or said.
+  ASSERT_EQ(method_->UserOptionsDlg(device_.Window()), S_OK);
+  EXPECT_EQ(host.MessageBoxes().size(), 1u);
+  ASSERT_TRUE(ReadClassKeyString(u"KeepRightOnLandscape", value));
+  EXPECT_EQ(std::u16string(value.data()), u"1");
 }
 
 }  // namespace

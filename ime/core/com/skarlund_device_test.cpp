@@ -44,18 +44,21 @@ TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
   ASSERT_TRUE(pixels);
   ASSERT_EQ(pixels->width, 480);
   ASSERT_EQ(pixels->height, 640);
-  // The panel was told the keyboard's full height (four rows of 72 and the toolbar's 52) and the
-  // skin painted it: the function keys stand out from the background, nothing is left black.
+  // The panel was told the keyboard's full height: four rows of 72 and the toolbar's 52.
+  // The skin painted it: the function keys and the surface's keys stand out from the background,
+  // nothing is left black.
   std::set<COLORREF> barColours;
+  std::set<COLORREF> keyColours;
   bool blackLeft = false;
   for (int y = 300; y < 640; ++y) {
     for (int x = 0; x < 480; ++x) {
       const COLORREF colour = pixels->pixels[y * 480 + x] & 0xFFFFFF;
-      if (y < 372) barColours.insert(colour);
+      (y < 372 ? barColours : keyColours).insert(colour);
       blackLeft = blackLeft || colour == 0;
     }
   }
   EXPECT_GT(barColours.size(), 8u);
+  EXPECT_GT(keyColours.size(), 8u);
   EXPECT_FALSE(blackLeft);
   DeleteObject(reinterpret_cast<HGDIOBJ>(screen));
 }

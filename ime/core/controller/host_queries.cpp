@@ -8,6 +8,7 @@
 #include "ime/core/elements/panel_base.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/function_keys/function_key.h"
+#include "ime/panels/list_popup/list_popup.h"
 #include "ime/panels/surface/surface_host.h"
 #include "ime/panels/surface/surface_view.h"
 
@@ -47,17 +48,30 @@ bool KeyboardController::HasCandidates() {
   return composition_.currentCandidates && !composition_.currentCandidates->empty();
 }
 
-bool KeyboardController::ListPopupKind(int* /*kind*/) { return false; }
+bool KeyboardController::ListPopupKind(int* kind) {
+  ListPopup* list = OpenList();
+  if (!list) return false;
+  if (kind) *kind = static_cast<int>(list->Items().front().kind);
+  return true;
+}
 
-bool KeyboardController::IsCandidateListShown() { return false; }
+bool KeyboardController::IsCandidateListShown() {
+  ListPopup* list = OpenList();
+  return list && list->Items().front().kind == ListItemKind::kCandidateList;
+}
 
 void KeyboardController::PageCommand(int result, int id) {
-  if (PanelBase* top = panelStack_.Top()) top->OnPageCommand(result, id);
+  if (ListPopup* list = OpenList()) {
+    list->OnPageCommand(result, id);
+  } else if (PanelBase* top = panelStack_.Top()) {
+    top->OnPageCommand(result, id);
+  }
 }
 
 std::u16string KeyboardController::PageText(int id) {
   constexpr int kPageLabel = 9;
   PanelBase* top = panelStack_.Top();
+  if (id == kPageLabel && OpenList()) return OpenList()->PageLabel();
   if (!top) return u"";
   if (id == kPageLabel) return top->PageLabel();
   if (id == pagecommand::kPin) return top->IsPinned() ? u"1" : u"0";

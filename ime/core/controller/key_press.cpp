@@ -2,14 +2,12 @@
 
 #include "ime/core/keys/key_codes.h"
 #include "ime/panels/surface/text_keys.h"
-#include "ime/panels/text_keys/ready_text_key.h"
 
 namespace {
 
 int WordKeyValue(const KeyObject& key) {
-  if (const auto* word = dynamic_cast<const WordKey*>(&key)) return word->Value();
-  if (const auto* ready = dynamic_cast<const ReadyTextKey*>(&key)) return ready->Value();
-  return 0;
+  const auto* word = dynamic_cast<const WordKey*>(&key);
+  return word ? word->Value() : 0;
 }
 
 }  // namespace

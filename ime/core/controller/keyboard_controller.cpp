@@ -9,21 +9,9 @@
 #include "ime/core/providers/surface_provider_manager.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/function_keys/function_key.h"
+#include "ime/panels/list_popup/list_popup.h"
 #include "ime/panels/surface/press_effect.h"
 #include "ime/panels/surface/surface_host.h"
-
-namespace {
-
-std::vector<std::u16string> LoadedSurfaceNames() {
-  std::vector<std::u16string> names;
-  for (SurfaceProvider* provider : SurfaceProviderManager::Instance()->Providers()) {
-    const char16_t* name = provider->GetName();
-    names.emplace_back(name ? name : u"");
-  }
-  return names;
-}
-
-}  // namespace
 
 KeyboardController* KeyboardController::Instance(HWND window, IIMCallback* callback,
                                                  IIMCallback2* callback2) {
@@ -36,7 +24,7 @@ KeyboardController* KeyboardController::Instance(HWND window, IIMCallback* callb
   return controller;
 }
 
-KeyboardController::KeyboardController() = default;
+KeyboardController::KeyboardController(SurfaceProviderManager& providers) : providers_(providers) {}
 
 KeyboardController::~KeyboardController() = default;
 
@@ -44,10 +32,11 @@ void KeyboardController::Init(const HostConnection& connection) {
   window_ = connection.window;
   callback_ = connection.callback;
   callback2_ = connection.callback2;
-  InstallSurfaceNameSource(&LoadedSurfaceNames);
+  InstallSurfaceNameSource([this] { return providers_.Names(); });
   pressEffect_ = std::make_unique<::PressEffect>(this);
   surfaceHost_ = std::make_unique<SurfaceHost>(this, providerList_);
   candidateBar_ = std::make_unique<CandidateBar>(this);
+  listPopup_ = std::make_unique<ListPopup>(this);
   panelStack_.SetPanel(PanelKind::kSurfaceHost, surfaceHost_.get());
   panelList_ = {surfaceHost_.get()};
   panelStack_.BringToTop(PanelKind::kSurfaceHost);
@@ -59,6 +48,7 @@ void KeyboardController::Shutdown() {
   panelList_.clear();
   candidateBar_.reset();
   surfaceHost_.reset();
+  listPopup_.reset();
   pressEffect_.reset();
 }
 
@@ -75,32 +65,35 @@ UiElement* KeyboardController::PressEffect() { return pressEffect_.get(); }
 
 int* KeyboardController::OneShotFlags() { return &noTrailingSpace_; }
 
-void KeyboardController::ShowListPopup(const std::vector<ListItem>& /*items*/, PanelListener* /*listener*/,
-                                       int /*hideOnChoice*/, int /*sizeToCount*/, int /*twoColumns*/) {}
-
-void KeyboardController::HideListPopup() {}
-
-void KeyboardController::AdoptWindow(HWND window) {
-  if (window != window_) window_ = window;
+void KeyboardController::ShowListPopup(const std::vector<ListItem>& items, PanelListener* listener,
+                                       int hideOnChoice, int sizeToCount, int twoColumns) {
+  if (listPopup_) listPopup_->ShowMenu(items, listener, hideOnChoice, sizeToCount, twoColumns);
 }
+
+void KeyboardController::HideListPopup() {
+  if (listPopup_) listPopup_->Hide(0);
+}
+
+ListPopup* KeyboardController::OpenList() const {
+  return listPopup_ && listPopup_->HoldsItems() ? listPopup_.get() : nullptr;
+}
+
+void KeyboardController::AdoptWindow(HWND window) { window_ = window; }
 
 PressTargets KeyboardController::CurrentTargets() {
   PressTargets targets;
+  targets.listPopup = OpenList();
   targets.topPanel = panelStack_.Top();
   targets.candidateBar = candidateBar_.get();
   return targets;
 }
 
-int KeyboardController::ManagerProviderList::ProviderCount() {
-  return SurfaceProviderManager::Instance()->Count();
-}
+int KeyboardController::ManagerProviderList::ProviderCount() { return manager_.Count(); }
 
-SurfaceProvider* KeyboardController::ManagerProviderList::ProviderAt(int index) {
-  return SurfaceProviderManager::Instance()->At(index);
-}
+SurfaceProvider* KeyboardController::ManagerProviderList::ProviderAt(int index) { return manager_.At(index); }
 
 int KeyboardController::ManagerProviderList::FindProviderByName(const char16_t* name) {
-  return name ? SurfaceProviderManager::Instance()->FindProviderByName(name) : -1;
+  return name ? manager_.FindProviderByName(name) : -1;
 }
 
 void KeyboardController::OnItemLongPress(const ListItem& item, const std::vector<ListItem>& items) {

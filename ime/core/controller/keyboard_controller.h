@@ -17,10 +17,12 @@
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/host/panel_listener.h"
 #include "ime/core/host/window_event_sink.h"
+#include "ime/core/providers/surface_provider_manager.h"
 #include "ime/core/words/recent_words_queue.h"
 #include "ime/panels/surface/surface_provider_list.h"
 
 class CandidateBar;
+class ListPopup;
 class PressEffect;
 class SurfaceHost;
 class SurfaceProvider;
@@ -45,7 +47,8 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   // every later call returns it whatever the arguments.
   static KeyboardController* Instance(HWND window, IIMCallback* callback, IIMCallback2* callback2);
 
-  KeyboardController();
+  // Over the process's provider manager unless given another.
+  explicit KeyboardController(SurfaceProviderManager& providers = *SurfaceProviderManager::Instance());
   ~KeyboardController();
   KeyboardController(const KeyboardController&) = delete;
   KeyboardController& operator=(const KeyboardController&) = delete;
@@ -64,7 +67,8 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   void OnPaint(HWND window, HDC dc, const RECT* rect) override;
   void OnLayout(HWND window) override;
 
-  // KeyboardHost: construction, panel stack, layout (keyboard_controller*.cpp).
+  // KeyboardHost: construction (keyboard_controller.cpp), the panel stack
+  // (panel_stack_operations.cpp), layout and reset (keyboard_layout.cpp).
   void Init(const HostConnection& connection) override;
   void Shutdown() override;
   void Refresh() override;
@@ -108,7 +112,7 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   void ReselectKeySets() override;
   int ChineseMode() override;
 
-  // KeyboardHost: typing, commit and word input (composition_operations.cpp).
+  // KeyboardHost: typing, commit and word input (composition.cpp, on_key.cpp, word_input.cpp).
   void ReplaceFirstLetterKey(KeyObject* key) override;
   void OnKey(KeyObject* key, int reserved, int strokeFilterKey) override;
   void InputText(std::u16string_view word, int consumed, int noLearn, int listFlag, std::u16string reading,
@@ -133,7 +137,7 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   // Shows or hides the More button for the candidates there are.
   void UpdateMoreButton();
 
-  // Typing (composition.cpp, key_press_*.cpp, commit.cpp, word_input.cpp).
+  // Typing (composition.cpp, on_key.cpp, special_keys.cpp, commit.cpp, word_input.cpp).
   // Queries the engine for the typed keys and spreads the answer over the candidate bar, the
   // letter window and the application's inline text.
   void RefreshComposition(int keepPrevious, int fixedKeys, int labelsAsText, int updateBar);
@@ -183,19 +187,26 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
 
   // The elements that take part in routing and painting at this moment.
   PressTargets CurrentTargets();
+  bool TransitionRuns();
   // Every event first adopts the window it comes from.
   void AdoptWindow(HWND window);
+  // The list pop-up while it holds items, else null.
+  ListPopup* OpenList() const;
   // The provider at the surface host's current index, or null.
   SurfaceProvider* CurrentProvider();
   // The function keys show which panel is on top; the keyboard is repainted.
   void AfterStackChange();
 
-  // The process's provider manager as the surface host reads it.
+  // The provider manager as the surface host reads it.
   class ManagerProviderList final : public SurfaceProviderList {
    public:
+    explicit ManagerProviderList(SurfaceProviderManager& manager) : manager_(manager) {}
     int ProviderCount() override;
     SurfaceProvider* ProviderAt(int index) override;
     int FindProviderByName(const char16_t* name) override;
+
+   private:
+    SurfaceProviderManager& manager_;
   };
 
   HWND window_ = nullptr;
@@ -207,11 +218,13 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   Capture capture_ = Capture::kNothing;
   // Read and cleared by the next commit.
   int noTrailingSpace_ = 0;
-  ManagerProviderList providerList_;
+  SurfaceProviderManager& providers_;
+  ManagerProviderList providerList_{providers_};
   // The panels, each made once by Init.
   std::unique_ptr<::PressEffect> pressEffect_;
   std::unique_ptr<SurfaceHost> surfaceHost_;
   std::unique_ptr<CandidateBar> candidateBar_;
+  std::unique_ptr<ListPopup> listPopup_;
   RecentWordsQueue recentWords_{this};
   CompositionState composition_;
   PanelStack panelStack_;

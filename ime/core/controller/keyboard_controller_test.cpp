@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "ime/core/config/settings_key.h"
+#include "ime/core/controller/class_key_test_support.h"
 #include "ime/core/elements/keyboard_test_device.h"
+#include "ime/core/transitions/transition_player.h"
 #include "platform/registry/registry.h"
 #include "platform/windows/windows.h"
 
@@ -102,15 +105,48 @@ TEST_F(KeyboardControllerTest, WithoutSurfacesNothingIsSelectedOrRecorded) {
 }
 
 TEST_F(KeyboardControllerTest, SavesThePredictionSwitch) {
-  HKEY classKey = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, kClassKeyPath, 0, nullptr, 0, KEY_WRITE, nullptr, &classKey,
-                            nullptr),
-            ERROR_SUCCESS);
-  RegCloseKey(classKey);
+  CreateClassKey();
   controller_.SetPrediction(0);
   EXPECT_EQ(KeyboardTestDevice::Config().Settings.PredictiveInput, 0);
   EXPECT_EQ(ReadSettingDwordOr(2, -1), 0);
   EXPECT_FALSE(controller_.HasActiveEngine());
+}
+
+// An animation that counts the frames it draws.
+class CountedAnimation final : public Animation {
+ public:
+  CountedAnimation(int* drawn) : Animation(3, 20, RECT{0, 0, 240, 144}), drawn_(drawn) {}
+  void Draw(HWND, HDC, const RECT&, int) override { ++*drawn_; }
+  RECT GetRect(int) const override { return Rect(); }
+
+ private:
+  int* drawn_;
+};
+
+TEST_F(KeyboardControllerTest, ATransitionTakesThePaintsAndEndsThePressItInterrupted) {
+  const HWND window = device_.Window();
+  controller_.OnPointerDown(window, 10, 10);
+  ASSERT_EQ(GetCapture(), window);
+  int drawn = 0;
+  TransitionPlayer::Instance(&controller_)
+      ->Start(std::make_unique<CountedAnimation>(&drawn), window, nullptr);
+  const int afterStart = drawn;
+  RECT rect{0, 0, 240, 144};
+  controller_.OnPaint(window, nullptr, &rect);
+  EXPECT_EQ(drawn, afterStart + 1);
+  controller_.OnPointerUp(window, 10, 10);
+  EXPECT_EQ(GetCapture(), nullptr);
+  controller_.OnPointerDown(window, 10, 10);
+  EXPECT_EQ(GetCapture(), nullptr);
+  // The player's frames are drawn by the paints; the last one ends the transition.
+  controller_.OnPaint(window, nullptr, &rect);
+  controller_.OnPaint(window, nullptr, &rect);
+  EXPECT_FALSE(TransitionPlayer::Instance(&controller_)->IsRunning());
+  device_.TakePaints();
+  controller_.OnPointerUp(window, 10, 10);
+  EXPECT_FALSE(TransitionPlayer::Instance(&controller_)->Finished());
+  // The candidate bar, which the transition may have covered, is repainted.
+  EXPECT_EQ(device_.TakePaints().size(), 1u);
 }
 
 }  // namespace

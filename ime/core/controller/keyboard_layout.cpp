@@ -5,8 +5,10 @@
 #include "ime/core/controller/keyboard_controller.h"
 #include "ime/core/controller/toolbar_strip.h"
 #include "ime/core/elements/panel_base.h"
+#include "ime/core/popups/letter_window.h"
 #include "ime/core/skin/skin_cache.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
+#include "ime/panels/list_popup/list_popup.h"
 #include "ime/panels/surface/surface_host.h"
 #include "ime/panels/surface/surface_view.h"
 #include "platform/windows/windows.h"
@@ -37,6 +39,7 @@ void KeyboardController::OnLayout(HWND window) {
     if (panel) panel->Layout(0, keyRowsHeight, 0);
   }
   if (candidateBar_) candidateBar_->Layout(0, keyRowsHeight, 0);
+  if (listPopup_) listPopup_->Layout(0, keyRowsHeight, 0);
   SkinCache::Instance()->LoadSizeImages();
   InvalidateKeyboard();
 }
@@ -57,11 +60,12 @@ void KeyboardController::ResetComposition() {
   NotifyTypedKeysChanged();
   composition_.currentCandidates = nullptr;
   if (candidateBar_) candidateBar_->ClearCandidates();
+  LetterWindow::Instance()->Hide();
   UpdateMoreButton();
 }
 
 void KeyboardController::NotifyTypedKeysChanged() {
   if (surfaceHost_ && panelStack_.TopKind() == PanelKind::kSurfaceHost) {
-    surfaceHost_->OnTypedKeysChanged(composition_.typedKeys, true);
+    surfaceHost_->OnTypedKeysChanged(composition_.typedKeys, OpenList() == nullptr);
   }
 }

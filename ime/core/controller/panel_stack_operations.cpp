@@ -4,11 +4,19 @@
 #include "ime/core/controller/keyboard_controller.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/function_keys/function_key.h"
+#include "ime/panels/list_popup/list_popup.h"
 
 PanelKind KeyboardController::TopPanelKind() { return panelStack_.TopKind(); }
 
 void KeyboardController::ShowPanel(PanelKind kind) {
   recentWords_.Clear();
+  if (ListPopup* list = OpenList()) {
+    // A tap on a function key while a list is open closes the list (the language menu toggles
+    // the language on its way out); on the panel's own key that is all it does.
+    if (list->Items().front().kind == ListItemKind::kLanguageMenu) ToggleEnglish();
+    list->Hide(0);
+    if (panelStack_.TopKind() == kind) return;
+  }
   if (panelStack_.TopKind() == kind) {
     // A tap on the function key of the panel on top opens its menu.
     if (FunctionKey* key = candidateBar_ ? candidateBar_->FunctionKeyOf(static_cast<int>(kind)) : nullptr) {

@@ -37,7 +37,7 @@ int ChineseModeOfName(std::u16string_view name) {
   return 0;
 }
 
-int EnglishToggleTarget(const std::vector<std::u16string_view>& names, int current, int lastOther) {
+int EnglishToggleTarget(const std::vector<std::u16string>& names, int current, int lastOther) {
   const bool onEnglish =
       current >= 0 && current < static_cast<int>(names.size()) && IsEnglishSurfaceName(names[current]);
   if (onEnglish) return lastOther;
@@ -47,7 +47,7 @@ int EnglishToggleTarget(const std::vector<std::u16string_view>& names, int curre
   return -1;
 }
 
-int NextChineseModeSurface(const std::vector<std::u16string_view>& names, int mode) {
+int NextChineseModeSurface(const std::vector<std::u16string>& names, int mode) {
   if (static_cast<int>(names.size()) < kMinSurfacesForChineseCycle) return -1;
   if (mode < 0 || mode > kChineseModeCount) mode = 0;
   for (int tried = 0; tried < kChineseModeCount; ++tried) {

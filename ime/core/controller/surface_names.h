@@ -2,6 +2,7 @@
 // What a surface's name says about it, and the choices the language switches make from the
 // names of the loaded surfaces. Names are compared unit by unit, case and all.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,7 @@ int ChineseModeOfName(std::u16string_view name);
 
 // The surface the English toggle goes to from `current`: `lastOther` (setting 57) when the
 // current surface is English, else the first English surface; -1 for none.
-int EnglishToggleTarget(const std::vector<std::u16string_view>& names, int current, int lastOther);
+int EnglishToggleTarget(const std::vector<std::u16string>& names, int current, int lastOther);
 // The surface of the first Chinese mode after `mode` (1 -> 2 -> 3 -> 1) that is loaded, each of
 // the three tried once; -1 when none is, or with fewer than three surfaces.
-int NextChineseModeSurface(const std::vector<std::u16string_view>& names, int mode);
+int NextChineseModeSurface(const std::vector<std::u16string>& names, int mode);

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr std::u16string_view kWubi = u"简体中文 (五笔)";
-constexpr std::u16string_view kStroke = u"简体中文 (手写笔画)";
-constexpr std::u16string_view kPinyin = u"简体中文 (拼音)";
+const std::u16string kWubi = u"简体中文 (五笔)";
+const std::u16string kStroke = u"简体中文 (手写笔画)";
+const std::u16string kPinyin = u"简体中文 (拼音)";
 
 TEST(SurfaceNamesTest, TellsTheSurfacesApartByName) {
   EXPECT_TRUE(IsEnglishSurfaceName(u"English"));
@@ -26,7 +26,7 @@ TEST(SurfaceNamesTest, TellsTheSurfacesApartByName) {
 }
 
 TEST(SurfaceNamesTest, TheEnglishToggleGoesToEnglishOrBackToTheLastOther) {
-  const std::vector<std::u16string_view> names = {u"English", kPinyin, u"Deutsch"};
+  const std::vector<std::u16string> names = {u"English", kPinyin, u"Deutsch"};
   EXPECT_EQ(EnglishToggleTarget(names, 1, -1), 0);
   EXPECT_EQ(EnglishToggleTarget(names, 2, 1), 0);
   EXPECT_EQ(EnglishToggleTarget(names, 0, 1), 1);
@@ -36,7 +36,7 @@ TEST(SurfaceNamesTest, TheEnglishToggleGoesToEnglishOrBackToTheLastOther) {
 }
 
 TEST(SurfaceNamesTest, TheChineseCycleSkipsModesNotLoadedAndEnds) {
-  const std::vector<std::u16string_view> all = {kPinyin, kStroke, kWubi};
+  const std::vector<std::u16string> all = {kPinyin, kStroke, kWubi};
   EXPECT_EQ(NextChineseModeSurface(all, 3), 2);
   EXPECT_EQ(NextChineseModeSurface(all, 1), 1);
   EXPECT_EQ(NextChineseModeSurface(all, 0), 2);

@@ -21,31 +21,22 @@ std::u16string_view NameOf(SurfaceProvider* provider) {
   return name ? std::u16string_view(name) : std::u16string_view();
 }
 
-std::vector<std::u16string_view> SurfaceNames() {
-  std::vector<std::u16string_view> names;
-  for (SurfaceProvider* provider : SurfaceProviderManager::Instance()->Providers())
-    names.push_back(NameOf(provider));
-  return names;
-}
-
 }  // namespace
 
 int KeyboardController::CurrentSurfaceIndex() { return surfaceHost_ ? surfaceHost_->CurrentIndex() : -1; }
 
-SurfaceProvider* KeyboardController::CurrentProvider() {
-  return SurfaceProviderManager::Instance()->At(CurrentSurfaceIndex());
-}
+SurfaceProvider* KeyboardController::CurrentProvider() { return providers_.At(CurrentSurfaceIndex()); }
 
 bool KeyboardController::IsEnglishSurface(int index) {
-  SurfaceProvider* provider = SurfaceProviderManager::Instance()->At(index);
+  SurfaceProvider* provider = providers_.At(index);
   return provider && IsEnglishSurfaceName(NameOf(provider));
 }
 
 void KeyboardController::SelectSurface(int index) {
-  if (!SurfaceProviderManager::Instance()->At(index)) return;
+  if (!providers_.At(index)) return;
   // Only a surface that exists is remembered as the one the English toggle returns to.
   const int current = CurrentSurfaceIndex();
-  if (SurfaceProviderManager::Instance()->At(current) && !IsEnglishSurface(current)) {
+  if (providers_.At(current) && !IsEnglishSurface(current)) {
     ConfigStore& config = *ConfigStore::Instance();
     config.Settings.LastNonEnglishSurface = current;
     config.SaveSetting(kSettingLastNonEnglishSurface, &config.Settings.LastNonEnglishSurface);
@@ -54,16 +45,16 @@ void KeyboardController::SelectSurface(int index) {
 }
 
 void KeyboardController::ToggleEnglish() {
-  const int target = EnglishToggleTarget(SurfaceNames(), CurrentSurfaceIndex(),
+  const int target = EnglishToggleTarget(providers_.Names(), CurrentSurfaceIndex(),
                                          ConfigStore::Instance()->Settings.LastNonEnglishSurface);
   // A remembered surface that is no longer loaded selects nothing and makes no sound.
-  if (!SurfaceProviderManager::Instance()->At(target)) return;
+  if (!providers_.At(target)) return;
   SelectSurface(target);
   PlayFeedbackSound(kOptionSound);
 }
 
 void KeyboardController::CycleChineseMode(int mode) {
-  const int target = NextChineseModeSurface(SurfaceNames(), mode);
+  const int target = NextChineseModeSurface(providers_.Names(), mode);
   if (target >= 0) SelectSurface(target);
 }
 

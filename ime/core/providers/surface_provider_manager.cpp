@@ -94,6 +94,15 @@ int SurfaceProviderManager::FindProviderByName(std::u16string_view name) const {
   return -1;
 }
 
+std::vector<std::u16string> SurfaceProviderManager::Names() const {
+  std::vector<std::u16string> names;
+  for (SurfaceProvider* provider : providers_) {
+    const char16_t* name = provider->GetName();
+    names.emplace_back(name ? name : u"");
+  }
+  return names;
+}
+
 SurfaceProvider* SurfaceProviderManager::At(int index) const {
   return index >= 0 && index < Count() ? providers_[index] : nullptr;
 }

@@ -39,6 +39,8 @@ class SurfaceProviderManager {
   // Null outside 0 .. Count() - 1.
   SurfaceProvider* At(int index) const;
   const std::vector<SurfaceProvider*>& Providers() const { return providers_; }
+  // The providers' names in list order; a provider without one gives "".
+  std::vector<std::u16string> Names() const;
 
  private:
   struct Library {

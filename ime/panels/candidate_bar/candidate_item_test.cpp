@@ -7,6 +7,7 @@
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/words/list_item.h"
 #include "ime/panels/candidate_bar/candidate_test_support.h"
+#include "ime/panels/surface/press_effect.h"
 #include "platform/services/message_box.h"
 
 using ::testing::_;
@@ -117,6 +118,16 @@ TEST_F(CandidateItemTest, ASlideDownListsTheCompletionsAndAChoiceCommitsOne) {
   EXPECT_EQ(list_[1].id, 1);
   EXPECT_EQ(list_[1].kind, ListItemKind::kCompletionList);
   ASSERT_NE(listener_, nullptr);
+  // Not while a surface key is held and shown enlarged.
+  struct : PressedKeyPainter {
+    void PaintPressedKey(HDC, const RECT&) override {}
+  } painter;
+  PressEffect effect(&host_);
+  ON_CALL(host_, PressEffect()).WillByDefault(Return(&effect));
+  effect.ShowOver(&painter, 0, 0);
+  listener_->OnItemChosen(list_[0], list_);
+  EXPECT_TRUE(sent_.empty());
+  effect.Hide();
   listener_->OnItemLongPress(list_[0], list_);
   EXPECT_EQ(labels_, (std::vector<std::u16string>{u"Words"}));
   EXPECT_EQ(sent_, (std::vector<std::uint16_t>{keycode::kWordKey}));

@@ -9,7 +9,8 @@
 #include "ime/core/keys/element_codes.h"
 #include "ime/core/words/list_item.h"
 #include "ime/core/words/word_utilities.h"
-#include "ime/panels/text_keys/ready_text_key.h"
+#include "ime/panels/surface/press_effect.h"
+#include "ime/panels/surface/text_keys.h"
 #include "platform/services/message_box.h"
 #include "platform/text/utf16.h"
 
@@ -132,7 +133,7 @@ KeyObject* CandidateItem::SendVariant(int result) {
   engine->FreeBuffer(variant);
   engine->DecodeString(word.data());
   ApplyCapitals(capitalPositions_, word.data(), caps != 0, *engine);
-  keys_.push_back(MakeWordKey(word.data(), associated_, true));
+  keys_.push_back(std::make_unique<WordKey>(word.data(), associated_));
   HideCompletionList();
   return keys_.back().get();
 }
@@ -157,7 +158,10 @@ KeyObject* CandidateItem::ShowCompletions() {
 }
 
 void CandidateItem::OnItemChosen(const ListItem& item, const std::vector<ListItem>& /*items*/) {
+  // A key still held on the surface has the keyboard's attention.
+  if (const auto* effect = dynamic_cast<const PressEffect*>(host_->PressEffect()); effect && effect->Source())
+    return;
   // Committing may delete this item: the key is the call's own.
-  const std::unique_ptr<KeyObject> key = MakeWordKey(item.label, associated_, true);
-  host_->OnKey(key.get(), 0, 0);
+  WordKey key(item.label, associated_);
+  host_->OnKey(&key, 0, 0);
 }

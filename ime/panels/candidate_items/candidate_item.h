@@ -12,6 +12,7 @@
 #include "engine/api/candidate.h"
 #include "ime/core/elements/forward_long_press.h"
 #include "ime/core/elements/ui_element.h"
+#include "ime/panels/surface/text_keys.h"
 
 // What the "Others" item turns: the bar's pages of candidates.
 class CandidatePager {
@@ -76,7 +77,7 @@ class CandidateItem : public UiElement, public ForwardLongPressToChosen {
   int listMode_ = 0;
   int spacing_ = 0;
   // The variant keys the item's slides sent; the controller uses each within its OnKey.
-  std::vector<std::unique_ptr<KeyObject>> keys_;
+  std::vector<std::unique_ptr<WordKey>> keys_;
   std::vector<int> capitalPositions_;
   CandidatePager* pager_ = nullptr;
 };

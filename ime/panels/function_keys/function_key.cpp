@@ -15,7 +15,8 @@
 #include "ime/panels/function_keys/bar_button.h"
 #include "ime/panels/function_keys/function_key_menus.h"
 #include "ime/panels/function_keys/slot_store.h"
-#include "ime/panels/text_keys/ready_text_key.h"
+#include "ime/panels/surface/press_effect.h"
+#include "ime/panels/surface/text_keys.h"
 #include "platform/services/message_box.h"
 
 namespace {
@@ -37,6 +38,9 @@ FunctionKey::FunctionKey(KeyboardHost* host, int mode, int notCurrent)
 }
 
 void FunctionKey::Paint(HWND /*window*/, HDC dc, const RECT* /*clip*/) {
+  // The enlarged key is drawn over the bar.
+  if (const auto* effect = dynamic_cast<const PressEffect*>(host_->PressEffect()); effect && effect->Source())
+    return;
   const ConfigStore& config = *ConfigStore::Instance();
   const SkinCache& skin = *SkinCache::Instance();
   const int unit = config.Unit();
@@ -154,8 +158,8 @@ void FunctionKey::RunCommandSlot(const ListItem& item) {
 
 void FunctionKey::SendSentence(const ListItem& item) {
   if (std::u16string_view(item.label).substr(0, kMaxSettingTextLength) != kEmptySlotText) {
-    const std::unique_ptr<KeyObject> key = MakeMacroKey(item.label);
-    host_->OnKey(key.get(), 0, 0);
+    MacroKey key(item.label);
+    host_->OnKey(&key, 0, 0);
     return;
   }
   MessageBoxW(host_->Window(),

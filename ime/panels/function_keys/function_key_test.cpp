@@ -13,6 +13,8 @@
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/letter_key.h"
 #include "ime/core/words/list_item.h"
+#include "ime/panels/list_popup/list_item_button.h"
+#include "ime/panels/list_popup/list_popup.h"
 #include "platform/services/message_box.h"
 #include "platform/services/recording_host_services.h"
 
@@ -222,6 +224,49 @@ TEST_F(FunctionKeyTest, LongPressTakesOnlyClipboardTextsOfOneTo259Units) {
     }
     EXPECT_EQ(box.caption, u"Halvex Skarlund");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The menus shown in the real pop-up, pressed as the user presses them.
+class FunctionKeyMenuTest : public FunctionKeyTest {
+ protected:
+  FunctionKeyMenuTest() {
+    ON_CALL(host_, ShowListPopup(_, _, _, _, _))
+        .WillByDefault([this](const std::vector<ListItem>& items, PanelListener* listener, int hide, int size,
+                              int columns) { popup_.ShowMenu(items, listener, hide, size, columns); });
+    device_.onTimer = [this](HWND window, UINT id) { popup_.OnTimer(window, id); };
+  }
+
+  POINT CentreOfEntry(std::size_t index) {
+    RECT rect;
+    popup_.Children().at(index)->GetRect(&rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  }
+
+  ListPopup popup_{&host_};
+};
+
+TEST_F(FunctionKeyMenuTest, HoldingAnUndefinedSentenceEntryStoresTheClipboardAndClosesTheMenu) {
+  services_.SetClipboardText(u"***hidden");
+  FunctionKey numberPad(&host_, 1, 1);
+  numberPad.OnAction(gesture::kDown, 0);
+  ASSERT_EQ(popup_.Items().size(), 4u);
+  const POINT entry = CentreOfEntry(0);
+  popup_.OnPointerDown(device_.Window(), entry.x, entry.y);
+  device_.Clock().Advance(1000);
+  popup_.OnPointerUp(device_.Window(), entry.x, entry.y);
+  EXPECT_EQ(TextOf(KeyboardTestDevice::Config().SentenceSlots[0]), u"***hidden");
+  EXPECT_TRUE(sent_.empty());
+  EXPECT_FALSE(popup_.HoldsItems());
+  // Shown again, the slot's text is masked, and a tap types it without its marker.
+  numberPad.OnAction(gesture::kDown, 0);
+  EXPECT_EQ(MenuEntryText(popup_.Items()[0].DisplayText()), u"**********");
+  popup_.OnPointerDown(device_.Window(), entry.x, entry.y);
+  popup_.OnPointerUp(device_.Window(), entry.x, entry.y);
+  EXPECT_EQ(sent_, (std::vector<SentKey>{{keycode::kMacroKey, u"hidden", {}}}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ime/core/config/config_store.h"
 #include "ime/core/elements/key_grid.h"
 #include "ime/core/host/keyboard_host.h"
+#include "ime/panels/surface/key_cells.h"
 #include "platform/windows/windows.h"
 
 namespace {
@@ -17,14 +18,7 @@ void PressEffect::ShowOver(PressedKeyPainter* painter, int cell, int half) {
   RECT area;
   GridCellRect(&area, cell);
   OffsetRect(&area, 0, kOverlapUnits * config.Unit());
-  if (config.Settings.FullQwerty != 0) {
-    const int halfWidth = (area.right - area.left) / 2;
-    if (half == 1) {
-      area.left += halfWidth;
-    } else {
-      area.right = area.left + halfWidth;
-    }
-  }
+  if (config.Settings.FullQwerty != 0) KeepHalf(area, half);
   if (ConfigStore::IsLandscape()) OffsetRect(&area, config.LandscapeOffset(), 0);
   SetRect(area.left, area.top, area.right, area.bottom, true);
 }

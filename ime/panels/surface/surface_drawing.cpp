@@ -8,6 +8,7 @@
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/keys/key_object.h"
 #include "ime/core/skin/skin_cache.h"
+#include "ime/panels/surface/key_cells.h"
 #include "ime/panels/surface/surface_key.h"
 
 namespace {
@@ -16,13 +17,6 @@ constexpr std::uint16_t kNoGlyph = 0xFFFF;
 // A held key is drawn this many units inside its rectangle, horizontally and vertically.
 constexpr int kPushInUnitsX = 6;
 constexpr int kPushInUnitsY = 4;
-
-bool InCells(int cell, std::initializer_list<int> cells) {
-  for (const int c : cells) {
-    if (c == cell) return true;
-  }
-  return false;
-}
 
 std::uint16_t GlyphOf(const KeyObject* face) { return face != nullptr ? face->GlyphIndex() : kNoGlyph; }
 
@@ -98,7 +92,7 @@ void DrawKeyFaces(SurfaceKey& key, std::uint16_t code, const RECT& area, HDC dc,
   const int y0 = m.landscape ? 2 * u : (m.size + 4) * u;
   // Glyph tops stand at 5u, 4u, 2u and 0 for the sizes 1 to -2 and landscape.
   const int top = y0 - (m.landscape ? 2 * u : (m.size < 0 ? -m.size * u : 0));
-  const bool letterSlot = InCells(cell, {0, 1, 5, 10});
+  const bool letterSlot = InCells(cell, kLetterSlotCells);
   HDC letters = highlight ? HighlightImage() : skin.GlyphStrip();
 
   if (key.IsStrokeCell()) {

@@ -288,6 +288,28 @@ TEST_F(SurfaceGesturesTest, PhonePadGroupsPutTheirLettersOnTheLetterSlotsWithout
   EXPECT_EQ(AsSurfaceKey(&Shown(1))->Face(0)->Label(), u"s");
 }
 
+TEST_F(SurfaceGesturesTest, WhileTypingTheLetterSlotsOfferTheFirstGroupsLettersForPinning) {
+  Settings().FullQwerty = 0;
+  Settings().PhonePad = 1;
+  ON_CALL(host_, HasActiveEngine()).WillByDefault(Return(true));
+  SurfaceView& view = Build();
+  SurfaceKey& def = *AsSurfaceKey(&Shown(3));
+  std::vector<KeyObject*> typed = {def.Face(SurfaceKey::kShifted), def.Face(0)};
+  view.OnTypedKeysChanged(typed, true);
+  EXPECT_EQ(AsSurfaceKey(&Shown(0))->Face(0)->Label(), u"D");  // the first group key was a capital
+  EXPECT_EQ(AsSurfaceKey(&Shown(10))->Face(0)->Label(), u"F");
+
+  // A picked letter pins the first typed group key instead of being typed.
+  EXPECT_CALL(host_, ReplaceFirstLetterKey(AsSurfaceKey(&Shown(5))->Face(0)));
+  Tap(Shown(5));
+  EXPECT_TRUE(sent_.empty());
+
+  view.OnTypedKeysChanged({}, true);
+  EXPECT_FALSE(AsSurfaceKey(&Shown(0))->ShowsPickedLetter());
+  Tap(Shown(0));  // an empty letter slot again
+  EXPECT_TRUE(sent_.empty());
+}
+
 TEST_F(SurfaceGesturesTest, OnAChineseSurfaceComposingEnterOpensTheCandidateList) {
   Settings().FullQwerty = 0;
   Settings().PhonePad = 1;

@@ -67,11 +67,7 @@ void SurfaceHost::SaveLayout() {
 }
 
 void SurfaceHost::ApplyLayout(int fullQwerty, int phonePad) {
-  ConfigStore& config = *ConfigStore::Instance();
-  config.Settings.FullQwerty = fullQwerty;
-  config.SaveSetting(kSettingFullQwerty, &config.Settings.FullQwerty);
-  config.Settings.PhonePad = phonePad;
-  config.SaveSetting(kSettingPhonePad, &config.Settings.PhonePad);
+  SaveKeyLayout(fullQwerty, phonePad);
   for (const auto& view : views_) {
     if (view) view->SelectKeySet();
   }

@@ -11,6 +11,7 @@
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/static_keys.h"
 #include "ime/panels/surface/face_key.h"
+#include "ime/panels/surface/key_cells.h"
 #include "ime/panels/surface/surface_drawing.h"
 #include "ime/panels/surface/symbol_faces.h"
 
@@ -18,13 +19,8 @@ namespace {
 
 constexpr int kEnterCell = 4;
 
-bool InCells(int cell, std::initializer_list<int> cells) {
-  return std::find(cells.begin(), cells.end(), cell) != cells.end();
-}
-
 // The cells of a stroke surface's Phone Pad that send whole strokes, and the cells that show one.
 constexpr std::initializer_list<int> kStrokeSequenceCells = {0, 5, 10, 11, 12};
-constexpr std::initializer_list<int> kLetterSlotCells = {0, 1, 5, 10};
 
 struct StrokeSequence {
   int cell;
@@ -43,8 +39,6 @@ const std::vector<StrokeSequence>& StrokeSequences() {
   };
   return sequences;
 }
-
-bool IsGroupCode(std::uint16_t code) { return code >= kPhonePadGroupFirst && code <= kPhonePadGroupLast; }
 
 char16_t FirstChar(const KeyObject* face) {
   if (face == nullptr || face->Label().empty()) return 0;
@@ -211,14 +205,7 @@ void SurfaceKey::Layout(int /*x*/, int /*y*/, int redraw) {
   RECT cell;
   GridCellRect(&cell, position_);
   OffsetRect(&cell, 0, config.RowHeight());
-  if (kind_ == Kind::kHalf) {
-    const int halfWidth = (cell.right - cell.left) / 2;
-    if (half_ == 1) {
-      cell.left += halfWidth;
-    } else {
-      cell.right = cell.left + halfWidth;
-    }
-  }
+  if (kind_ == Kind::kHalf) KeepHalf(cell, half_);
   if (ConfigStore::IsLandscape()) OffsetRect(&cell, config.LandscapeOffset(), 0);
   SetRect(cell.left, cell.top, cell.right, cell.bottom, redraw != 0);
 }

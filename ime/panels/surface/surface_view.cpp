@@ -12,6 +12,7 @@
 #include "ime/core/skin/skin_cache.h"
 #include "ime/panels/surface/bottom_row.h"
 #include "ime/panels/surface/face_key.h"
+#include "ime/panels/surface/key_cells.h"
 #include "ime/panels/surface/space_key.h"
 #include "ime/panels/surface/surface_drawing.h"
 #include "ime/panels/surface/surface_host.h"
@@ -34,9 +35,7 @@ constexpr std::array<std::uint16_t, 14> kPhonePadCodes = {256, 300, 301, 302, 26
 constexpr std::uint16_t kPhonePadEnterCode = 260;
 constexpr std::uint16_t kPhonePadBackspaceCode = 265;
 constexpr int kPhonePadSpaceCell = 14;
-constexpr std::array<int, 4> kLetterSlotCells = {0, 5, 10, 1};
-
-bool IsGroupCode(std::uint16_t code) { return code >= kPhonePadGroupFirst && code <= kPhonePadGroupLast; }
+constexpr std::array<int, 4> kLetterSlotOrder = {0, 5, 10, 1};
 
 // The extra key record of a Phone Pad or Vexa key: a group's is that of the cell it stands in.
 int ExtraRecordIndex(std::uint16_t code, int cell) { return IsGroupCode(code) ? cell : code - kVexaKeyFirst; }
@@ -47,6 +46,14 @@ KeyLayout LayoutInForce() {
   const HeldSettings& settings = ConfigStore::Instance()->Settings;
   if (settings.PhonePad != 0) return KeyLayout::kPhonePad;
   return settings.FullQwerty != 0 ? KeyLayout::kFullQwerty : KeyLayout::kVexa;
+}
+
+void SaveKeyLayout(int fullQwerty, int phonePad) {
+  ConfigStore& config = *ConfigStore::Instance();
+  config.Settings.FullQwerty = fullQwerty;
+  config.SaveSetting(kSettingFullQwerty, &config.Settings.FullQwerty);
+  config.Settings.PhonePad = phonePad;
+  config.SaveSetting(kSettingPhonePad, &config.Settings.PhonePad);
 }
 
 SurfaceView::SurfaceView(KeyboardHost* host, int index, SurfaceHost* surfaceHost)
@@ -118,7 +125,7 @@ void SurfaceView::BuildKeySets() {
   padSpace_ = static_cast<SpaceKey*>(Keep(std::make_unique<SpaceKey>(host_, kPhonePadSpaceCell)));
   padSet_.push_back(padSpace_);
   for (std::size_t slot = 0; slot < letterSlots_.size(); ++slot) {
-    letterSlots_[slot] = AsSurfaceKey(padSet_[static_cast<std::size_t>(kLetterSlotCells[slot])]);
+    letterSlots_[slot] = AsSurfaceKey(padSet_[static_cast<std::size_t>(kLetterSlotOrder[slot])]);
   }
 }
 

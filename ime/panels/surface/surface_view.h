@@ -32,6 +32,8 @@ inline constexpr UINT kSpaceRepeatPeriod = 80;
 enum class KeyLayout { kFullQwerty, kVexa, kPhonePad };
 // The layout settings 43 and 35 put in force.
 KeyLayout LayoutInForce();
+// Stores and saves settings 35 and then 43.
+void SaveKeyLayout(int fullQwerty, int phonePad);
 
 // The strings handed to LanguageEngine::GetCandidates for one layout.
 struct LetterTables {

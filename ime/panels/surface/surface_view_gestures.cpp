@@ -15,6 +15,7 @@
 #include "ime/core/keys/static_keys.h"
 #include "ime/core/words/list_item.h"
 #include "ime/panels/surface/bottom_row.h"
+#include "ime/panels/surface/key_cells.h"
 #include "ime/panels/surface/press_effect.h"
 #include "ime/panels/surface/slide_transition.h"
 #include "ime/panels/surface/space_key.h"
@@ -36,14 +37,8 @@ constexpr int kNoPredictionFactorTenths = 12;
 constexpr UINT kBeepWarning = 0x30;
 constexpr UINT kBeepDefault = 0;
 
-constexpr std::initializer_list<int> kLetterSlotCells = {0, 1, 5, 10};
 // The Phone Pad keys of the groups 301..308, which the capital mode shifts.
 constexpr std::initializer_list<int> kShiftedPadCells = {2, 3, 6, 7, 8, 11, 12, 13};
-
-bool InCells(int cell, std::initializer_list<int> cells) {
-  return std::ranges::find(cells, cell) != cells.end();
-}
-bool IsGroupCode(std::uint16_t code) { return code >= kPhonePadGroupFirst && code <= kPhonePadGroupLast; }
 
 PressEffect* PressEffectOf(KeyboardHost* host) { return dynamic_cast<PressEffect*>(host->PressEffect()); }
 
@@ -56,14 +51,6 @@ KeyLayout NextLayout(KeyLayout from, int direction) {
   const auto at = static_cast<int>(std::ranges::find(kRightwardOrder, from) - kRightwardOrder.begin());
   const int step = direction == gesture::kSlideRightward ? 1 : 2;
   return kRightwardOrder[static_cast<std::size_t>((at + step) % 3)];
-}
-
-void SaveLayoutSettings(KeyLayout layout) {
-  ConfigStore& config = *ConfigStore::Instance();
-  config.Settings.FullQwerty = layout == KeyLayout::kFullQwerty ? 1 : 0;
-  config.SaveSetting(kSettingFullQwerty, &config.Settings.FullQwerty);
-  config.Settings.PhonePad = layout == KeyLayout::kPhonePad ? 1 : 0;
-  config.SaveSetting(kSettingPhonePad, &config.Settings.PhonePad);
 }
 
 // The drop zone of a bottom-row cell: the cell under the candidate bar, narrowed by a quarter
@@ -424,7 +411,7 @@ void SurfaceView::SwitchLayoutBySwipe(int direction) {
     PlayPressFeedback(feedback::kSlide);
     const KeyLayout from = LayoutInForce();
     const KeyLayout to = NextLayout(from, direction);
-    SaveLayoutSettings(to);
+    SaveKeyLayout(to == KeyLayout::kFullQwerty ? 1 : 0, to == KeyLayout::kPhonePad ? 1 : 0);
     if (!StartSlideTransition(*this, direction, KeySet(from), KeySet(to))) {
       SelectKeySet();
       host_->InvalidateKeyboard();
