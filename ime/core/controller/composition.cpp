@@ -18,6 +18,7 @@
 #include "ime/core/words/word_utilities.h"
 #include "ime/panels/candidate_bar/backspace_key.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
+#include "ime/panels/list_popup/list_popup.h"
 #include "ime/panels/surface/surface_host.h"
 #include "ime/panels/surface/surface_view.h"
 
@@ -215,8 +216,7 @@ void KeyboardController::RefreshComposition(int keepPrevious, int fixedKeys, int
   UpdateMoreButton();
 }
 
-int KeyboardController::ShowCandidateList(int /*reserved*/, int firstPage, int /*forward*/,
-                                          int /*keepOnce*/) {
+int KeyboardController::ShowCandidateList(int /*reserved*/, int firstPage, int forward, int keepOnce) {
   LanguageEngine* engine = ActiveEngine();
   std::vector<Candidate>& list = Candidates();
   if (list.empty() || !engine || !candidateBar_ || candidateBar_->ItemCount() == 0) return 0;
@@ -252,8 +252,13 @@ int KeyboardController::ShowCandidateList(int /*reserved*/, int firstPage, int /
       c.readingChoices.insert(c.readingChoices.begin(), first);
     }
   }
-  if (firstPage != 0) c.candidateListMode = 1;
-  ShowListPopup(items, this, 1, 0, 0);
+  if (!listPopup_) return 1;
+  if (firstPage == 0) {
+    listPopup_->Show(items, this, 1, keepOnce);
+  } else {
+    c.candidateListMode = 1;
+    listPopup_->ShowFirstItems(items, this, 1, firstPage, forward);
+  }
   return 1;
 }
 

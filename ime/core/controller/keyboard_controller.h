@@ -178,6 +178,8 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   // The composed part ends: chosen text, reading, undo steps and recent words are dropped.
   void DropComposedPart();
   void RefreshAfterStrokeChange();
+  // The shown list closes and its listener is told.
+  void CloseListWithNotice();
   void CloseCandidateList();
   void Learn(std::u16string_view word, const std::u16string& reading);
   // What the application receives; without a callback the text goes to the debug output.

@@ -9,6 +9,7 @@
 #include "ime/core/words/list_item.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/candidate_items/candidate_item.h"
+#include "ime/panels/list_popup/list_popup.h"
 #include "platform/com/input_method.h"
 
 namespace {
@@ -47,7 +48,7 @@ void KeyboardController::PressSpecialKey(const KeyPress& press) {
       NotifyTypedKeysChanged();
       RefreshComposition(0, 0, 0, 1);
     }
-    HideListPopup();
+    CloseListWithNotice();
     return;
   }
   if (press.code == keycode::kBackspace && barHoldsItems) {
@@ -87,7 +88,7 @@ void KeyboardController::PressSpecialKey(const KeyPress& press) {
     c.strokeFilter.clear();
     NotifyTypedKeysChanged();
     Refresh();
-    if (listShown) HideListPopup();
+    if (listShown) CloseListWithNotice();
     return;
   }
 
@@ -103,7 +104,7 @@ void KeyboardController::PressSpecialKey(const KeyPress& press) {
   }
 
   if (press.code == keycode::kLongBackspace) {
-    if (listShown) HideListPopup();
+    if (listShown) CloseListWithNotice();
     if (!barHoldsItems) {
       // Ctrl+Shift+Left, then Delete: the word before the cursor goes.
       SendKeyEvent(keycode::kLeft, kLeftShift | kLeftCtrl | kNoCharacter | kDown,

@@ -45,6 +45,21 @@ TEST_F(TypingTest, OtherLayoutsGrowThePreviousWordByTheNewKeyWhenNothingMatches)
   EXPECT_EQ(DefaultWord(), u"helx");
 }
 
+TEST_F(TypingTest, TheMoreKeyListsEveryCandidateAndAChoiceCommitsIt) {
+  EXPECT_EQ(controller_.ShowCandidateList(0, 0, 0, 0), 0);  // nothing typed
+  Type(u"he");
+  LetterKey more(keycode::kMore, u"ENTE", KeyFlags{.isCommand = true, .endsWord = true});
+  controller_.OnKey(&more, 0, 0);
+  int kind = 0;
+  ASSERT_TRUE(controller_.ListPopupKind(&kind));
+  EXPECT_EQ(kind, static_cast<int>(ListItemKind::kCandidateList));
+  const ListItem help(u"help", u"he", 1, 0, ListItemKind::kCandidateList);
+  controller_.OnItemChosen(help, {help});
+  // Unlike a tapped candidate, a word chosen from the list gets the automatic space.
+  EXPECT_EQ(panel_.Take(), (Events{u"\"help \"", kShiftEvent}));
+  EXPECT_FALSE(controller_.ListPopupKind(&kind));
+}
+
 TEST_F(TypingTest, TheThirtySixthKeyIsIgnored) {
   Type(std::u16string(36, u'a'));
   EXPECT_EQ(controller_.Composition().typedKeys.size(), 35u);

@@ -15,6 +15,7 @@
 #include "ime/core/popups/undo_button.h"
 #include "ime/core/words/list_item.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
+#include "ime/panels/list_popup/list_popup.h"
 #include "platform/services/message_box.h"
 
 namespace {
@@ -46,9 +47,13 @@ void KeyboardController::Learn(std::u16string_view word, const std::u16string& r
   });
 }
 
+void KeyboardController::CloseListWithNotice() {
+  if (listPopup_) listPopup_->Hide(1);
+}
+
 void KeyboardController::CloseCandidateList() {
   int kind = 0;
-  if (ListPopupKind(&kind) && kind == static_cast<int>(ListItemKind::kCandidateList)) HideListPopup();
+  if (ListPopupKind(&kind) && kind == static_cast<int>(ListItemKind::kCandidateList)) CloseListWithNotice();
 }
 
 void KeyboardController::InputWord(std::u16string_view word, int consumed, int noLearn, int listFlag,
