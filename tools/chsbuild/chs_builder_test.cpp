@@ -35,7 +35,7 @@ const ModelWord* Find(const ChsModel& model, std::u16string_view word) {
 }
 
 TEST(ParseReadingTable, SkipsTheHeaderAndComments) {
-  const std::vector<SourceWord> words =
+  const std::vector<ChineseSourceWord> words =
       ParseReadingTable("name: x\n...\n# note\n中\tzhong\t12.5\r\n\n中国\tzhong guo\n");
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[0].word, u"中");

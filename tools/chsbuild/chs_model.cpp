@@ -112,7 +112,7 @@ std::uint64_t StrokeValue(const std::string& letters) {
 
 namespace {
 
-bool Admissible(const SourceWord& source, ChsModel::Counts& counts) {
+bool Admissible(const ChineseSourceWord& source, ChsModel::Counts& counts) {
   if (source.word.empty() || source.word.size() > chs::kMaxSystemDepth ||
       !std::all_of(source.word.begin(), source.word.end(), InCharacterTable)) {
     ++counts.outsideTable;
@@ -129,9 +129,9 @@ bool Admissible(const SourceWord& source, ChsModel::Counts& counts) {
 // Each character keeps its three strongest readings: a word is found by the readings of its
 // characters, so a word read otherwise could never be looked up.
 std::unordered_map<char16_t, std::vector<std::string>> ChooseReadings(
-    const std::vector<const SourceWord*>& words) {
+    const std::vector<const ChineseSourceWord*>& words) {
   std::unordered_map<char16_t, std::map<std::string, ReadingScore>> scores;
-  for (const SourceWord* word : words) {
+  for (const ChineseSourceWord* word : words) {
     for (std::size_t i = 0; i < word->word.size(); ++i) {
       ReadingScore& score = scores[word->word[i]][word->syllables[i]];
       if (word->word.size() == 1) {
@@ -219,12 +219,12 @@ std::vector<ModelWord> FitNodeLimits(std::vector<ModelWord> words, ChsModel::Cou
 
 }  // namespace
 
-ChsModel BuildChsModel(const std::vector<SourceWord>& source,
+ChsModel BuildChsModel(const std::vector<ChineseSourceWord>& source,
                        const std::map<char16_t, std::string>& strokes) {
   ChsModel model;
   model.counts.read = source.size();
-  std::vector<const SourceWord*> admitted;
-  for (const SourceWord& word : source) {
+  std::vector<const ChineseSourceWord*> admitted;
+  for (const ChineseSourceWord& word : source) {
     if (Admissible(word, model.counts)) admitted.push_back(&word);
   }
   const auto readings = ChooseReadings(admitted);
@@ -258,7 +258,7 @@ ChsModel BuildChsModel(const std::vector<SourceWord>& source,
   }
 
   std::map<std::pair<std::u16string, std::vector<std::uint16_t>>, double> unique;
-  for (const SourceWord* word : admitted) {
+  for (const ChineseSourceWord* word : admitted) {
     std::vector<std::uint16_t> path;
     for (std::size_t i = 0; i < word->word.size(); ++i) {
       const auto& chosen = model.readings[CharacterIndex(word->word[i])];

@@ -45,7 +45,8 @@ struct ChsModel {
 // share of weighed words of their length that outweigh them (under 2% at 7, under 10% at 6, 20% at
 // 5, 40% at 4, 70% at 3, the rest 2; unweighed 0 for two characters, 1 for longer ones, so they
 // stay offered).
-ChsModel BuildChsModel(const std::vector<SourceWord>& source, const std::map<char16_t, std::string>& strokes);
+ChsModel BuildChsModel(const std::vector<ChineseSourceWord>& source,
+                       const std::map<char16_t, std::string>& strokes);
 
 // Four bits a stroke (h 3, s 5, p 6, n 9, z 10), the first stroke lowest, at most sixteen strokes.
 std::uint64_t StrokeValue(const std::string& letters);

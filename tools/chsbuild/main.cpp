@@ -49,9 +49,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 }
 
 ChsModel ReadModel(const Options& options) {
-  std::vector<SourceWord> words;
+  std::vector<ChineseSourceWord> words;
   for (const std::string& path : options.words) {
-    std::vector<SourceWord> table = ParseReadingTable(ReadInputFile(path));
+    std::vector<ChineseSourceWord> table = ParseReadingTable(ReadInputFile(path));
     std::cout << path << ": " << table.size() << " words read\n";
     words.insert(words.end(), std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
   }

@@ -34,12 +34,12 @@ void ForEachDataLine(std::string_view text, Take take) {
 
 }  // namespace
 
-std::vector<SourceWord> ParseReadingTable(std::string_view text) {
-  std::vector<SourceWord> words;
+std::vector<ChineseSourceWord> ParseReadingTable(std::string_view text) {
+  std::vector<ChineseSourceWord> words;
   ForEachDataLine(text, [&](std::string_view line) {
     const std::vector<std::string_view> fields = Fields(line, '\t');
     if (fields.size() < 2 || fields[0].empty()) return;
-    SourceWord word;
+    ChineseSourceWord word;
     word.word = Utf8ToUtf16(fields[0]);
     for (std::string_view syllable : Fields(fields[1], ' ')) {
       if (!syllable.empty()) word.syllables.emplace_back(syllable);

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-struct SourceWord {
+struct ChineseSourceWord {
   std::u16string word;
   std::vector<std::string> syllables;
   double weight = 0;
 };
 
-std::vector<SourceWord> ParseReadingTable(std::string_view text);
+std::vector<ChineseSourceWord> ParseReadingTable(std::string_view text);
 
 enum class StrokeVariant {
   kFirst,  // the first order given for a character (the Traditional glyphs of the stroke table)
