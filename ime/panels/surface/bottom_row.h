@@ -22,5 +22,13 @@ constexpr BottomRowCells BottomRowCellsOf(int arrangement) {
   }
 }
 
+// The arrangement that puts the space control in `cell`; the middle for a cell it never takes.
+constexpr int ArrangementOfSpaceCell(int cell) {
+  for (int arrangement = 0; arrangement < kBottomRowArrangements; ++arrangement) {
+    if (BottomRowCellsOf(arrangement).space == cell) return arrangement;
+  }
+  return 0;
+}
+
 // Setting 4; a missing value, or one that names no arrangement, is the middle.
 int SpaceArrangement();

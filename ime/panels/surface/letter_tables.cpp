@@ -13,6 +13,7 @@
 #include "ime/core/keys/key_codes.h"
 #include "ime/panels/surface/bottom_row.h"
 #include "ime/panels/surface/face_key.h"
+#include "ime/panels/surface/space_key.h"
 #include "ime/panels/surface/surface_key.h"
 #include "ime/panels/surface/surface_view.h"
 
@@ -61,7 +62,7 @@ void SurfaceView::FillLetterGrid(LetterGrid& grid, int arrangement) {
       ++slot;
     }
     if (row >= kGridRows) return;
-    const KeyObject* tap = key->FaceForGesture(false, gesture::kTap);
+    const KeyObject* tap = key->PeekFace(false, gesture::kTap);
     if (tap != nullptr && tap->KeyCode() != 0xFFFF && tap->IsCharacter()) {
       std::vector<char16_t>& list = grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(position)];
       const char16_t c = FaceCharacter(*tap);
@@ -104,7 +105,8 @@ void SurfaceView::RebuildLetterTables() {
   std::ranges::fill(padLetters_, std::string());
   if (provider_ == nullptr || Engine() == nullptr) return;
 
-  const int arrangement = SpaceArrangement();
+  // The keys' own places, whatever the registry managed to store.
+  const int arrangement = ArrangementOfSpaceCell(space_->Position());
   const int spacePosition = kPositionsPerCell * (BottomRowCellsOf(arrangement).space - 2 * kGridColumns);
   LetterGrid grid;
   // The stroke surface's keys send strokes, not letters.

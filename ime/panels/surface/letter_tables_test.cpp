@@ -78,6 +78,12 @@ TEST_F(LetterTablesTest, ArrangingTheBottomRowRebuildsTheTables) {
   EXPECT_EQ(ReadSettingDwordOr(kSettingSpaceArrangement, -1), 1);
   view.ArrangeBottomRow(0, true);
   EXPECT_EQ(view.FullQwertyLetters()[20], "zx" + kA);
+  // The tables follow the keys, not the stored value: the other views save nothing.
+  view.ArrangeBottomRow(2, false);
+  EXPECT_EQ(ReadSettingDwordOr(kSettingSpaceArrangement, -1), 0);
+  // b and m moved a cell to the left, under g and j.
+  EXPECT_EQ(view.FullQwertyLetters()[24], "bvn\x91g");
+  EXPECT_EQ(view.FullQwertyLetters()[26], "mn\x91j");
 }
 
 TEST_F(LetterTablesTest, PhonePadGroupsListTheirLettersAndKeyOutputsOnce) {

@@ -210,7 +210,7 @@ void DrawSurfaceKey(SurfaceKey& key, int gesture, const RECT& rect, bool pressed
       const KeyObject* tap = key.Face(base);
       DrawKeyFaces(key, tap != nullptr ? tap->KeyCode() : 0, area, target, highlight);
     } else if (singleFace && ConfigStore::Instance()->Settings.FullQwerty != 0) {
-      DrawCentredGlyph(GlyphOf(key.FaceForGesture(shifted, gesture)), area, target, highlight);
+      DrawCentredGlyph(GlyphOf(key.PeekFace(shifted, gesture)), area, target, highlight);
     } else if (half) {
       DrawGlyphSprites(key, GlyphOf(key.Face(base)), kNoGlyph, GlyphOf(key.Face(base + 3)), area, target,
                        highlight);

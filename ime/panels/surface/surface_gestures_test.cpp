@@ -2,9 +2,11 @@
 // sends them: which keys reach KeyboardHost::OnKey, the long press, the layout switch, the capital
 // mode, the space control's drag and the stroke paths.
 
+#include <filesystem>
+#include <fstream>
 #include <list>
 
-#include "ime/core/elements/press_feedback.h"
+#include "ime/core/config/setting_text.h"
 #include "ime/core/gestures/gesture_results.h"
 #include "ime/core/keys/char_key_registry.h"
 #include "ime/core/keys/key_codes.h"
@@ -15,14 +17,13 @@
 #include "ime/panels/surface/surface_test_support.h"
 #include "ime/panels/surface/surface_view.h"
 #include "ime/panels/surface/text_keys.h"
+#include "platform/paths/device_path.h"
 #include "platform/services/recording_host_services.h"
 
 namespace {
 
 using ::testing::_;
 using ::testing::Return;
-
-std::vector<int> feedbackPlayed;
 
 class SurfaceGesturesTest : public SurfaceTest {
  protected:
@@ -35,10 +36,20 @@ class SurfaceGesturesTest : public SurfaceTest {
     device_.onTimer = [this](HWND window, UINT id) {
       if (surfaces_) surfaces_->OnTimer(window, id);
     };
-    feedbackPlayed.clear();
-    InstallPressFeedback([](int kind) { feedbackPlayed.push_back(kind); });
+    // Presses click: sounds on, and the sounds in a surfaces folder of this device.
+    Settings().SoundEffects = 1;
+    AssignSettingText(KeyboardTestDevice::Config().SurfacesFolder, u"\\Surfaces\\");
+    std::filesystem::create_directories(DeviceRoot() + "/Surfaces");
+    for (const char* sound : {"kbvoice.wav", "slide.wav"})
+      std::ofstream(DeviceRoot() + "/Surfaces/" + sound) << "RIFF";
   }
-  ~SurfaceGesturesTest() override { InstallPressFeedback(nullptr); }
+
+  // How many sounds of that file were started (each press first stops the sound before).
+  std::size_t SoundsPlayed(std::u16string_view file) const {
+    std::size_t played = 0;
+    for (const auto& sound : services_.Sounds()) played += sound.file.ends_with(file);
+    return played;
+  }
 
   SurfaceView& Build(std::u16string name = u"English", int views = 1) {
     for (int i = 0; i < views; ++i) providers_.emplace_back(english_, &engine_, i == 0 ? name : u"Other");
@@ -74,6 +85,7 @@ class SurfaceGesturesTest : public SurfaceTest {
   std::list<TestSurfaceProvider> providers_;
   TestProviderList list_;
   std::unique_ptr<SurfaceHost> surfaces_;
+  RecordingHostServices services_;
   std::vector<ListItem> menu_;
   PanelListener* menuListener_ = nullptr;
 };
@@ -92,7 +104,7 @@ TEST_F(SurfaceGesturesTest, TapsAndSlidesSendTheFacesOfHalfKeys) {
   EXPECT_EQ(sent_[0].code, 272);
   EXPECT_TRUE(sent_[0].upper);
   EXPECT_EQ(AsSurfaceKey(&q)->CurrentShift(), 0);  // back to rest
-  EXPECT_EQ(std::count(feedbackPlayed.begin(), feedbackPlayed.end(), feedback::kKey), 5);
+  EXPECT_EQ(SoundsPlayed(u"kbvoice.wav"), 5u);
 }
 
 TEST_F(SurfaceGesturesTest, WithoutAnEngineAVexaKeyPicksTheLetterOfTheHalfTouched) {
@@ -183,6 +195,9 @@ TEST_F(SurfaceGesturesTest, HoldingTheSpaceControlRepeatsSpaceUntilTheRelease) {
   EXPECT_EQ(TakeSentCodes(), (std::vector<int>{keycode::kSpace}));
   device_.Clock().Advance(240);
   EXPECT_EQ(TakeSentCodes(), (std::vector<int>{keycode::kSpace, keycode::kSpace, keycode::kSpace}));
+  // Only the long-press timer repeats it: 16 in two seconds, none from the tracker's timer.
+  device_.Clock().Advance(960);
+  EXPECT_EQ(TakeSentCodes().size(), 12u);
   Up(CentreOf(space));
   device_.Clock().Advance(1000);
   EXPECT_TRUE(TakeSentCodes().empty());
@@ -208,7 +223,7 @@ TEST_F(SurfaceGesturesTest, ALongHorizontalSlideSwitchesTheLayoutOfEveryView) {
   EXPECT_EQ(ReadSettingDwordOr(kSettingPhonePad, -1), 0);
   EXPECT_EQ(view.Children(), view.KeySet(KeyLayout::kVexa));
   EXPECT_EQ(surfaces_->ViewAt(1)->Children(), surfaces_->ViewAt(1)->KeySet(KeyLayout::kVexa));
-  EXPECT_EQ(std::count(feedbackPlayed.begin(), feedbackPlayed.end(), feedback::kSlide), 1);
+  EXPECT_EQ(SoundsPlayed(u"slide.wav"), 1u);
   EXPECT_TRUE(sent_.empty());
 
   Slide(Shown(0), 120, 0);
@@ -250,7 +265,6 @@ TEST_F(SurfaceGesturesTest, DraggingTheSpaceControlMovesItInEveryView) {
 TEST_F(SurfaceGesturesTest, ADoubleTapOnTheSpaceControlTurnsTheSpaceIntoAFullStop) {
   Build();
   ON_CALL(host_, ActiveEngine()).WillByDefault(Return(&engine_));
-  RecordingHostServices services;
   UiElement& space = Shown(24);
   device_.Clock().Advance(1000);  // long after the view was made
   Down(CentreOf(space));
@@ -261,7 +275,7 @@ TEST_F(SurfaceGesturesTest, ADoubleTapOnTheSpaceControlTurnsTheSpaceIntoAFullSto
   ASSERT_FALSE(sent_.empty());
   EXPECT_EQ(sent_.back().label, u".");
   EXPECT_EQ(TakeSentCodes(), (std::vector<int>{keycode::kSpace, keycode::kBackspace, keycode::kWordKey}));
-  EXPECT_EQ(services.DebugOutput(), (std::vector<std::u16string>{u"received double click...\n"}));
+  EXPECT_EQ(services_.DebugOutput(), (std::vector<std::u16string>{u"received double click...\n"}));
 
   // Not on a Chinese surface.
   FakeLanguageEngine chinese(false);
@@ -331,7 +345,6 @@ TEST_F(SurfaceGesturesTest, StrokePathsSendStrokeKeysAndAnUnknownPathBeeps) {
   Settings().PhonePad = 1;
   ON_CALL(host_, IsStrokeSurface()).WillByDefault(Return(true));
   Build();
-  RecordingHostServices services;
   const POINT start = CentreOf(Shown(6));
   Down(start);
   Move({start.x, start.y + 20});
@@ -346,7 +359,7 @@ TEST_F(SurfaceGesturesTest, StrokePathsSendStrokeKeysAndAnUnknownPathBeeps) {
   Move({start.x, start.y - 40});
   Up({start.x, start.y - 40});
   EXPECT_TRUE(sent_.empty());
-  EXPECT_EQ(services.Beeps(), (std::vector<UINT>{0x30}));
+  EXPECT_EQ(services_.Beeps(), (std::vector<UINT>{0, 0x30}));  // with sound effects on, a stroke beeps too
 }
 
 TEST_F(SurfaceGesturesTest, TheStrokeSurfacesKeysSendWholeStrokeSequences) {
@@ -359,6 +372,18 @@ TEST_F(SurfaceGesturesTest, TheStrokeSurfacesKeysSendWholeStrokeSequences) {
   EXPECT_EQ(AsSurfaceKey(&Shown(8))->FaceForGesture(false, gesture::kLeft), nullptr);
   Slide(Shown(11), 0, 30);
   EXPECT_EQ(TakeSentCodes(), (std::vector<int>{8193, 8191, 8191, 8191, 8195}));
+}
+
+TEST_F(SurfaceGesturesTest, OnTheStrokeSurfaceMenusAndPaintingSendNoStrokes) {
+  // A letter layout chosen while the stroke surface is current.
+  ON_CALL(host_, HasActiveEngine()).WillByDefault(Return(true));
+  Build(kStrokeSurfaceName);
+  UiElement& q = Shown(0);
+  Down(CentreOf(q));
+  device_.Clock().Advance(800);
+  surfaces_->ViewAt(0)->PaintPressedKey(nullptr, RECT{0, 0, 48, 40});
+  Up(CentreOf(q));
+  EXPECT_TRUE(sent_.empty());
 }
 
 TEST_F(SurfaceGesturesTest, ThePressEffectShowsTheHeldKeyAboveIt) {

@@ -126,23 +126,30 @@ KeyObject* SurfaceKey::OnAction(int gesture, int /*argument*/) {
   return FaceForGesture(currentShift_ == 1, gesture);
 }
 
-bool SurfaceKey::SendStrokeSequence(bool down) {
+bool SurfaceKey::SendStrokeSequence(bool down, bool act) {
   for (const StrokeSequence& sequence : StrokeSequences()) {
     if (sequence.cell != position_) continue;
     const std::vector<std::uint16_t>& codes = down ? sequence.down : sequence.tap;
     if (codes.empty()) return false;
-    for (const std::uint16_t code : codes) host_->OnKey(&StaticKeys().strokes[code - kStrokeKeyFirst], 0, 1);
+    if (act) {
+      for (const std::uint16_t code : codes)
+        host_->OnKey(&StaticKeys().strokes[code - kStrokeKeyFirst], 0, 1);
+    }
     return true;
   }
   return false;
 }
 
-KeyObject* SurfaceKey::FaceForGesture(bool shifted, int gesture) {
+KeyObject* SurfaceKey::FaceForGesture(bool shifted, int gesture) { return Respond(shifted, gesture, true); }
+
+KeyObject* SurfaceKey::PeekFace(bool shifted, int gesture) { return Respond(shifted, gesture, false); }
+
+KeyObject* SurfaceKey::Respond(bool shifted, int gesture, bool act) {
   if (IsStrokeCell()) {
     switch (gesture) {
       case gesture::kTap:
       case gesture::kUp:
-        if (InCells(position_, kStrokeSequenceCells) && SendStrokeSequence(false)) return nullptr;
+        if (InCells(position_, kStrokeSequenceCells) && SendStrokeSequence(false, act)) return nullptr;
         break;
       case gesture::kLeft:
       case gesture::kUpLeft:
@@ -151,7 +158,7 @@ KeyObject* SurfaceKey::FaceForGesture(bool shifted, int gesture) {
         if (InCells(position_, kStrokeSequenceCells) || InCells(position_, {8, 13})) return nullptr;
         break;
       case gesture::kDown:
-        if (position_ >= 10 && position_ <= 13 && SendStrokeSequence(true)) return nullptr;
+        if (position_ >= 10 && position_ <= 13 && SendStrokeSequence(true, act)) return nullptr;
         break;
       default:
         break;
@@ -163,7 +170,7 @@ KeyObject* SurfaceKey::FaceForGesture(bool shifted, int gesture) {
   switch (gesture) {
     case gesture::kTap:
     case gesture::kUp:
-      return whole ? WholeKeyTap(shifted) : face(0);
+      return whole ? WholeKeyTap(shifted, act) : face(0);
     case gesture::kLeft:
     case gesture::kUpLeft:
       return face(whole ? 0 : 1);
@@ -177,7 +184,7 @@ KeyObject* SurfaceKey::FaceForGesture(bool shifted, int gesture) {
   }
 }
 
-KeyObject* SurfaceKey::WholeKeyTap(bool shifted) {
+KeyObject* SurfaceKey::WholeKeyTap(bool shifted, bool act) {
   // The Phone Pad ENTER under a shown toolbar only opens the candidate list, and does nothing
   // when there is no list.
   if (position_ == kEnterCell && ConfigStore::Instance()->Settings.ToolbarHidden == 0 &&
@@ -194,7 +201,7 @@ KeyObject* SurfaceKey::WholeKeyTap(bool shifted) {
     return face;
   }
   if (InCells(position_, kLetterSlotCells) && face->IsCharacter()) {
-    host_->ReplaceFirstLetterKey(face);
+    if (act) host_->ReplaceFirstLetterKey(face);
     return nullptr;
   }
   return face;

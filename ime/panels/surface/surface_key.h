@@ -48,8 +48,11 @@ class SurfaceKey : public UiElement {
   int KeyCode() override { return 0; }
   KeyObject* OnAction(int gesture, int argument) override;
 
-  // The face a gesture gives; may send a stroke sequence itself and then gives none.
+  // The face a gesture gives; may send a stroke sequence (or pin a typed letter) itself and then
+  // gives none.
   KeyObject* FaceForGesture(bool shifted, int gesture);
+  // The same answer without sending anything, for painting and menus.
+  KeyObject* PeekFace(bool shifted, int gesture);
   // A key of the stroke-handwriting surface that draws and sends strokes.
   bool IsStrokeCell() const;
 
@@ -71,10 +74,12 @@ class SurfaceKey : public UiElement {
   SurfaceProvider* Provider() const { return provider_; }
 
  private:
-  KeyObject* WholeKeyTap(bool shifted);
-  // Sends the stroke keys of a stroke cell's tap (`down` false) or down slide; false when the cell
-  // has no such sequence.
-  bool SendStrokeSequence(bool down);
+  // `act` lets the answer send keys; without it the key only tells what it would give.
+  KeyObject* Respond(bool shifted, int gesture, bool act);
+  KeyObject* WholeKeyTap(bool shifted, bool act);
+  // Sends (with `act`) the stroke keys of a stroke cell's tap (`down` false) or down slide; false
+  // when the cell has no such sequence.
+  bool SendStrokeSequence(bool down, bool act);
   KeyObject* Own(std::unique_ptr<KeyObject> face);
 
   Faces faces_{};

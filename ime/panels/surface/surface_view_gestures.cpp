@@ -7,12 +7,12 @@
 #include "engine/api/surface_provider.h"
 #include "ime/core/config/config_store.h"
 #include "ime/core/elements/key_grid.h"
-#include "ime/core/elements/press_feedback.h"
 #include "ime/core/gestures/gesture_results.h"
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/keys/char_key_registry.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/static_keys.h"
+#include "ime/core/skin/key_feedback.h"
 #include "ime/core/words/list_item.h"
 #include "ime/panels/surface/bottom_row.h"
 #include "ime/panels/surface/key_cells.h"
@@ -79,7 +79,7 @@ void SurfaceView::StartLongPressTimer(UINT delay) {
 }
 
 void SurfaceView::OnPointerDown(HWND window, int x, int y) {
-  PlayPressFeedback(feedback::kKey);
+  PlayFeedbackSound(kKeySound);
   consumed_ = false;
   longPressed_ = false;
   pressed_ = ChildAtPoint(POINT{x, y});
@@ -267,8 +267,9 @@ void SurfaceView::OnItemLongPress(const ListItem& item, const std::vector<ListIt
   OnItemChosen(item, items);
 }
 
-void SurfaceView::OnTimer(HWND /*window*/, UINT /*id*/) {
-  if (pressed_ == nullptr) return;
+void SurfaceView::OnTimer(HWND /*window*/, UINT id) {
+  // The tracker's own timer would add a SPACE a second to the repeat and run the long press again.
+  if (pressed_ == nullptr || id != kKeyLongPressTimerId) return;
   longPressed_ = true;
   KillTimer(host_->Window(), kKeyLongPressTimerId);
   if (IsSpaceControl(pressed_)) {
@@ -357,7 +358,7 @@ void SurfaceView::OpenLongPressMenu(SurfaceKey& key, int result) {
 void SurfaceView::AddFaceItem(std::vector<ListItem>& list, SurfaceKey& key, int gesture, int& counter,
                               bool shifted, bool variants) {
   if (gesture > gesture::kDown) return;
-  KeyObject* face = key.FaceForGesture(shifted, gesture);
+  KeyObject* face = key.PeekFace(shifted, gesture);
   if (face == nullptr) return;
   if (variants) {
     const char16_t ch = ConfigStore::Instance()->Settings.FullQwerty != 0
@@ -408,7 +409,7 @@ void SurfaceView::OnHorizontalSlide(HWND window, int direction, int x, int y) {
 void SurfaceView::SwitchLayoutBySwipe(int direction) {
   if (host_->IsComposing() || IsStrokeSurface()) return;
   if (ConfigStore::Instance()->Settings.AnimateTransitions != 0) {
-    PlayPressFeedback(feedback::kSlide);
+    PlayFeedbackSound(kSlideSound);
     const KeyLayout from = LayoutInForce();
     const KeyLayout to = NextLayout(from, direction);
     SaveKeyLayout(to == KeyLayout::kFullQwerty ? 1 : 0, to == KeyLayout::kPhonePad ? 1 : 0);
