@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "ime/core/config/config_store.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/letter_key.h"
 #include "ime/core/keys/static_keys.h"
-#include "ime/panels/surface/space_key.h"
 
 namespace {
 
@@ -15,14 +13,14 @@ constexpr KeyFlags kPadCommandFlags{.isCommand = true, .addsSpace = true};
 // The select toggle's key means nothing to the controller but "pressed".
 constexpr std::uint16_t kSelectToggleCode = 65535;
 
-// A command key: in a grid cell, or (cell -1) side control `side`.
+// A command key: in a grid cell, or (kSideSlot) side control `side`.
 struct CommandSpec {
   int cell;
   int side;
   std::uint16_t code;
   std::uint16_t glyph;
 };
-constexpr int kSideSlot = -1;
+constexpr int kSideSlot = FixedPad::kSideSlot;
 constexpr CommandSpec kCommands[] = {
     {kSideSlot, 1, keycode::kCopy, 0xF00D},  {1, 0, keycode::kPageUp, 0xF00A},
     {3, 0, keycode::kPageDown, 0xF00C},      {kSideSlot, 2, keycode::kDelete, 0xF009},
@@ -42,7 +40,6 @@ constexpr ArrowSpec kArrows[] = {
     {8, keycode::kRight, 0xF012},
     {12, keycode::kDown, 0xF015},
 };
-constexpr int kSpaceCell = 14;
 
 // The static plain and selecting keys of an arrow's direction.
 std::pair<LetterKey&, LetterKey&> ArrowKeysOf(std::uint16_t virtualKey) {
@@ -82,15 +79,14 @@ void SelectToggleKey::Toggle() {
   Invalidate();
 }
 
-EditPad::EditPad(KeyboardHost* host) : Panel(host) {
+EditPad::EditPad(KeyboardHost* host) : FixedPad(host) {
   std::size_t next = 0;
   for (const CommandSpec& spec : kCommands) {
     auto* key =
-        new KeyButton(host, spec.cell == kSideSlot ? 0 : spec.cell,
+        new KeyButton(host, StartCell(spec.cell),
                       std::make_unique<LetterKey>(spec.code, u"", kPadCommandFlags, spec.glyph), nullptr);
-    AddChild(key);
+    AddKey(key, spec.cell, spec.side);
     commandKeys_[next++] = key;
-    if (spec.cell == kSideSlot) sideControls_[static_cast<std::size_t>(spec.side)] = key;
   }
   next = 0;
   for (const ArrowSpec& spec : kArrows) {
@@ -100,12 +96,7 @@ EditPad::EditPad(KeyboardHost* host) : Panel(host) {
   }
   toggle_ = new SelectToggleKey(host);
   AddChild(toggle_);
-  auto* space = new PadSpaceKey(host, kSpaceCell);
-  AddChild(space);
-  sideControls_[0] = space;
-  const ConfigStore& config = *ConfigStore::Instance();
-  Layout(0, config.KeyboardHeight(), 0);
-  SetSide(config.Settings.PadSideMirrored != 0, false);
+  FinishSides();
 }
 
 void EditPad::OnPointerDown(HWND window, int x, int y) {

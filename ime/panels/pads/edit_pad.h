@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ime/core/elements/panel.h"
+#include "ime/panels/pads/fixed_pad.h"
 #include "ime/panels/pads/key_button.h"
 
 class LetterKey;
@@ -46,7 +46,7 @@ class SelectToggleKey : public KeyButton {
   bool toggled_ = false;
 };
 
-class EditPad : public Panel {
+class EditPad : public FixedPad {
  public:
   explicit EditPad(KeyboardHost* host);
 

@@ -3,18 +3,16 @@
 #include <memory>
 #include <string_view>
 
-#include "ime/core/config/config_store.h"
 #include "ime/core/keys/letter_key.h"
 #include "ime/panels/pads/key_button.h"
-#include "ime/panels/surface/space_key.h"
 #include "ime/panels/surface/text_keys.h"
 
 namespace {
 
 constexpr KeyFlags kPadCharacterFlags{.addsSpace = true};
 
-// A key of the pad: in a grid cell, or (cell -1) side control `side`. The second symbol is sent
-// as a word when `secondIsWord` is set.
+// A key of the pad: in a grid cell, or (kSideSlot) side control `side`. The second symbol is
+// sent as a word when `secondIsWord` is set.
 struct PadKeySpec {
   int cell;
   int side;
@@ -25,7 +23,7 @@ struct PadKeySpec {
   bool secondIsWord;
 };
 
-constexpr int kSideSlot = -1;
+constexpr int kSideSlot = FixedPad::kSideSlot;
 constexpr PadKeySpec kKeys[] = {
     {kSideSlot, 1, u':', 23, u"$", 3, true},  {1, 0, u'1', 14, u"(", 7, false},
     {2, 0, u'2', 15, u";", 24, false},        {3, 0, u'3', 16, u")", 8, false},
@@ -35,8 +33,6 @@ constexpr PadKeySpec kKeys[] = {
     {kSideSlot, 5, u'0', 13, u"%", 4, false}, {11, 0, u'7', 20, u"=", 26, false},
     {12, 0, u'8', 21, u"|", 89, false},       {13, 0, u'9', 22, u"^", 59, false},
 };
-// Where the space control starts: SetSide moves every side control to its cell.
-constexpr int kSpaceCell = 14;
 
 std::unique_ptr<KeyObject> CharacterKey(char16_t character, std::uint16_t glyph) {
   return std::make_unique<LetterKey>(character, std::u16string_view(&character, 1), kPadCharacterFlags,
@@ -52,17 +48,10 @@ std::unique_ptr<KeyObject> SecondKey(const PadKeySpec& spec) {
 
 }  // namespace
 
-NumberPad::NumberPad(KeyboardHost* host) : Panel(host) {
+NumberPad::NumberPad(KeyboardHost* host) : FixedPad(host) {
   for (const PadKeySpec& spec : kKeys) {
-    auto* key = new KeyButton(host, spec.cell == kSideSlot ? 0 : spec.cell,
-                              CharacterKey(spec.tap, spec.tapGlyph), SecondKey(spec));
-    AddChild(key);
-    if (spec.cell == kSideSlot) sideControls_[static_cast<std::size_t>(spec.side)] = key;
+    AddKey(new KeyButton(host, StartCell(spec.cell), CharacterKey(spec.tap, spec.tapGlyph), SecondKey(spec)),
+           spec.cell, spec.side);
   }
-  auto* space = new PadSpaceKey(host, kSpaceCell);
-  AddChild(space);
-  sideControls_[0] = space;
-  const ConfigStore& config = *ConfigStore::Instance();
-  Layout(0, config.KeyboardHeight(), 0);
-  SetSide(config.Settings.PadSideMirrored != 0, false);
+  FinishSides();
 }
