@@ -139,18 +139,18 @@ TEST_F(SymbolPadTest, ASlideTurnsOnePageWrappingAroundAndSendsNoKey) {
   }
 }
 
-TEST_F(SymbolPadTest, ASlideFromAnEmptyCellTurnsOnePageToo) {
+TEST_F(SymbolPadTest, AnEmptyCellPressesNothingButASlideFromItTurnsOnePage) {
+  EXPECT_CALL(host_, ShowPanel(_)).Times(0);
   pad_.ShowPage(4, false, false);
+  Tap(pad_, 13);
+  EXPECT_TRUE(TakeSent().empty());
+  EXPECT_EQ(pad_.CurrentPage(), 4);
+
   const POINT empty = CentreOfCell(14);
   Down(pad_, empty);
   for (int step = 1; step <= 4; ++step) Move(pad_, {empty.x - 20 * step, empty.y});
   Up(pad_, {empty.x - 80, empty.y});
   EXPECT_EQ(pad_.CurrentPage(), 0);
-  Tap(pad_, 13 + 0);  // page 1 has a key there
-  pad_.ShowPage(4, false, false);
-  TakeSent();
-  EXPECT_CALL(host_, ShowPanel(_)).Times(0);
-  Tap(pad_, 13);
   EXPECT_TRUE(TakeSent().empty());
 }
 
