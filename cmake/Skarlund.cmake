@@ -24,6 +24,10 @@ if(SKARLUND_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(SKARLUND_FUZZ)
+  # Coverage in the libraries too, so the fuzzers are guided through the code they call.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Tests and tools find the build's device tree without a path of one machine.
 add_compile_definitions(SKARLUND_BUILD_DEVICE_ROOT="${SKARLUND_DEVICE_ROOT}"

@@ -1,5 +1,6 @@
 #include "engine/module/engine_factory.h"
 
+#include "engine/chinese_engine/chinese_engine.h"
 #include "engine/surface/provider_registry.h"
 #include "engine/western_engine/western_engine.h"
 
@@ -10,9 +11,14 @@ std::unique_ptr<LanguageEngine> CreateLanguageEngine(std::uint32_t engineType, c
       return std::make_unique<WesternEngine>(folder, provider, [](const LanguageEngine* self) {
         return LoadedWesternPeers(ProviderRegistry::Instance(), self);
       });
+    case kEngineChinese:
+      return std::make_unique<ChineseEngine>(folder, [](const std::u16string& english) {
+        // Only an engine that is Western serves the English words of a Chinese surface.
+        return dynamic_cast<WesternEngine*>(ProviderRegistry::Instance().FindEngine(english));
+      });
     default:
-      // The Chinese and mixed engines join here as they are built; until then such a surface loads
-      // without an engine.
+      // The mixed engine joins here when it is built; until then such a surface loads without an
+      // engine.
       return nullptr;
   }
 }

@@ -63,6 +63,11 @@ class WesternEngine : public LanguageEngine {
   bool IsChinese() override;
   bool IsWestern() override;
 
+  // The words the first keys spell exactly, as this engine's result list: the English words a
+  // Chinese surface offers during mixed-language input.
+  std::vector<Candidate>* PrefixWordCandidates(const std::vector<KeyInput>& keys, bool capsLock,
+                                               int keyboardType, LetterTable letters);
+
  private:
   // The candidates of the other Western engines for the same keys, recoded for this surface and
   // ranked below this surface's own.

@@ -9,6 +9,7 @@
 #include "engine/western_search/candidate_steps.h"
 #include "engine/western_search/compound_search.h"
 #include "engine/western_search/next_word.h"
+#include "engine/western_search/prefix_word_search.h"
 #include "engine/western_search/search_context.h"
 
 namespace {
@@ -184,4 +185,9 @@ std::vector<Candidate>* WesternEngine::GetAssociatedCandidates(const std::vector
   std::stable_sort(list.begin(), list.end(), CandidateByPriority);
   ApplyTypedCapitals(provider_, capsLock, keys, list);
   return &list;
+}
+
+std::vector<Candidate>* WesternEngine::PrefixWordCandidates(const std::vector<KeyInput>& keys, bool capsLock,
+                                                            int keyboardType, LetterTable letters) {
+  return SearchCandidates(search_, keys, capsLock, 0, keyboardType, letters);
 }

@@ -2,15 +2,13 @@
 // sends them: which keys reach KeyboardHost::OnKey, the long press, the layout switch, the capital
 // mode, the space control's drag and the stroke paths.
 
-#include <filesystem>
-#include <fstream>
 #include <list>
 
-#include "ime/core/config/setting_text.h"
 #include "ime/core/gestures/gesture_results.h"
 #include "ime/core/keys/char_key_registry.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/static_keys.h"
+#include "ime/core/skin/feedback_recorder.h"
 #include "ime/panels/surface/space_key.h"
 #include "ime/panels/surface/surface_host.h"
 #include "ime/panels/surface/surface_key.h"
@@ -36,19 +34,6 @@ class SurfaceGesturesTest : public SurfaceTest {
     device_.onTimer = [this](HWND window, UINT id) {
       if (surfaces_) surfaces_->OnTimer(window, id);
     };
-    // Presses click: sounds on, and the sounds in a surfaces folder of this device.
-    Settings().SoundEffects = 1;
-    AssignSettingText(KeyboardTestDevice::Config().SurfacesFolder, u"\\Surfaces\\");
-    std::filesystem::create_directories(DeviceRoot() + "/Surfaces");
-    for (const char* sound : {"kbvoice.wav", "slide.wav"})
-      std::ofstream(DeviceRoot() + "/Surfaces/" + sound) << "RIFF";
-  }
-
-  // How many sounds of that file were started (each press first stops the sound before).
-  std::size_t SoundsPlayed(std::u16string_view file) const {
-    std::size_t played = 0;
-    for (const auto& sound : services_.Sounds()) played += sound.file.ends_with(file);
-    return played;
   }
 
   SurfaceView& Build(std::u16string name = u"English", int views = 1) {
@@ -85,7 +70,8 @@ class SurfaceGesturesTest : public SurfaceTest {
   std::list<TestSurfaceProvider> providers_;
   TestProviderList list_;
   std::unique_ptr<SurfaceHost> surfaces_;
-  RecordingHostServices services_;
+  FeedbackRecorder feedback_;  // presses click: sounds on, and recorded
+  RecordingHostServices& services_ = feedback_.Services();
   std::vector<ListItem> menu_;
   PanelListener* menuListener_ = nullptr;
 };
@@ -104,7 +90,7 @@ TEST_F(SurfaceGesturesTest, TapsAndSlidesSendTheFacesOfHalfKeys) {
   EXPECT_EQ(sent_[0].code, 272);
   EXPECT_TRUE(sent_[0].upper);
   EXPECT_EQ(AsSurfaceKey(&q)->CurrentShift(), 0);  // back to rest
-  EXPECT_EQ(SoundsPlayed(u"kbvoice.wav"), 5u);
+  EXPECT_EQ(feedback_.Played(kKeySound), 5u);
 }
 
 TEST_F(SurfaceGesturesTest, WithoutAnEngineAVexaKeyPicksTheLetterOfTheHalfTouched) {
@@ -223,7 +209,7 @@ TEST_F(SurfaceGesturesTest, ALongHorizontalSlideSwitchesTheLayoutOfEveryView) {
   EXPECT_EQ(ReadSettingDwordOr(kSettingPhonePad, -1), 0);
   EXPECT_EQ(view.Children(), view.KeySet(KeyLayout::kVexa));
   EXPECT_EQ(surfaces_->ViewAt(1)->Children(), surfaces_->ViewAt(1)->KeySet(KeyLayout::kVexa));
-  EXPECT_EQ(SoundsPlayed(u"slide.wav"), 1u);
+  EXPECT_EQ(feedback_.Played(kSlideSound), 1u);
   EXPECT_TRUE(sent_.empty());
 
   Slide(Shown(0), 120, 0);

@@ -1,0 +1,96 @@
+// Building the lattice of a typed key sequence.
+
+#include <algorithm>
+
+#include "engine/chinese/chs_format.h"
+#include "engine/chinese/search_state.h"
+#include "engine/chinese/sentence_lattice.h"
+
+namespace {
+
+// A syllable covers at most six keys.
+constexpr int kMaxSyllableKeys = 6;
+
+using KeyMasks = std::array<std::uint32_t, SentenceLattice::kMaxKeys>;
+
+bool FitsKeys(std::string_view letters, const KeyMasks& masks, int firstKey, int keyCount) {
+  if (static_cast<int>(letters.size()) > keyCount - firstKey) return false;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const char letter = letters[i];
+    if (letter < 'a' || letter > 'z' || !(masks[firstKey + i] >> (letter - 'a') & 1)) return false;
+  }
+  return true;
+}
+
+// Extends the last range when the syllable follows it, else starts a new one while there is room.
+template <std::size_t N>
+void AddToRanges(std::array<SyllableRange, N>& ranges, std::uint8_t& count, SyllableRange range) {
+  if (range.first > range.last) return;  // a letter no syllable begins with
+  if (count > 0 && range.first == ranges[count - 1].last + 1) {
+    ranges[count - 1].last = range.last;
+  } else if (count < N) {
+    ranges[count++] = range;
+  }
+}
+
+}  // namespace
+
+SentenceLattice SentenceLattice::Build(std::span<const std::string> keyLetters, const DictionaryBytes& bytes,
+                                       const SyllableTable& syllables, int fixedKeys, bool withTail) {
+  SentenceLattice lattice(static_cast<int>(keyLetters.size()));
+  const int keys = lattice.keyCount;
+  // A choice can't fix more keys than were typed.
+  lattice.firstSpan = static_cast<std::int16_t>(fixedKeys > 0 && fixedKeys <= keys ? fixedKeys : 0);
+  lattice.flag = 1;
+
+  KeyMasks masks{};
+  for (int i = 0; i < keys; ++i) {
+    for (const char letter : keyLetters[i]) {
+      if (letter >= 'a' && letter <= 'z') masks[i] |= 1u << (letter - 'a');
+    }
+  }
+
+  std::vector<std::string> letters(syllables.count);
+  for (std::uint16_t k = 1; k < syllables.count; ++k) {
+    // A record whose eighth letter is set is never typed as a syllable of its own.
+    const std::size_t record = syllables.records + std::size_t{k} * chs::kSyllableRecordSize;
+    if (bytes.U8(record + chs::kMaxSyllableLetters).value_or(1) == 0)
+      letters[k] = SyllableLetters(bytes, syllables, k);
+  }
+
+  const bool vague = SearchState().vagueInput;
+  for (int start = 0; start < keys; ++start) {
+    for (int end = start; end < keys && end < start + kMaxSyllableKeys; ++end) {
+      const int length = end - start + 1;
+      if (start == 0 && lattice.firstSpan > 0 && length != lattice.firstSpan) continue;
+      std::vector<std::uint16_t>& list = lattice.Cell(start, length).syllables;
+      for (std::uint16_t k = 1; k < syllables.count; ++k) {
+        if (static_cast<int>(letters[k].size()) != length || !FitsKeys(letters[k], masks, start, keys))
+          continue;
+        list.push_back(k);
+        if (!vague) continue;
+        for (const std::uint16_t alternative : VagueAlternatives(bytes, syllables, k)) {
+          // An alternative the keys spell is found as a syllable of its own.
+          if (!FitsKeys(SyllableLetters(bytes, syllables, alternative), masks, start, keys))
+            list.push_back(alternative);
+        }
+      }
+    }
+  }
+
+  for (int i = 0; i < keys; ++i) {
+    for (const char letter : keyLetters[i])
+      AddToRanges(lattice.keyRanges[i], lattice.keyRangeCount[i], LetterRange(bytes, syllables, letter));
+  }
+
+  if (!withTail || syllables.count <= 1) return lattice;
+  for (int r = 1; r <= kTailLengths && r <= keys - lattice.firstSpan; ++r) {
+    for (std::uint16_t k = 1; k < syllables.count; ++k) {
+      if (static_cast<int>(letters[k].size()) <= r ||
+          !FitsKeys(std::string_view(letters[k]).substr(0, r), masks, keys - r, keys))
+        continue;
+      AddToRanges(lattice.tailRanges[r - 1], lattice.tailRangeCount[r - 1], {k, k});
+    }
+  }
+  return lattice;
+}

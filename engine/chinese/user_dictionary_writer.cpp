@@ -1,0 +1,198 @@
+#include "engine/chinese/user_dictionary_writer.h"
+
+#include "engine/chinese/chs_format.h"
+#include "engine/chinese/chs_tables.h"
+#include "engine/chinese/dictionary_write_lock.h"
+#include "engine/chinese/search_state.h"
+#include "engine/chinese/system_dictionary.h"
+#include "platform/base/kernel_objects.h"
+#include "platform/files/files.h"
+
+namespace {
+
+// Byte positions of the links within a node.
+constexpr std::uint32_t kFirstChild = 2;
+constexpr std::uint32_t kLastChild = 5;
+constexpr std::uint32_t kNextSibling = 8;
+constexpr std::uint32_t kParent = 11;
+constexpr std::uint32_t kFirstBlock = 14;
+
+// The file grows by this much, early enough that most words only move the used size.
+constexpr std::size_t kGrowthStep = 65536;
+constexpr std::size_t kGrowthMargin = 100;
+
+std::uint32_t BlockSize(std::size_t characters) { return static_cast<std::uint32_t>(2 * characters + 3); }
+
+// A character's readings, each followed by its vague alternatives when vague input is on; 0 never
+// names a reading.
+std::vector<std::uint16_t> ReadingChoices(char16_t character) {
+  const ChineseSearchState& state = SearchState();
+  std::vector<std::uint16_t> choices;
+  if (!state.system) return choices;
+  const DictionaryBytes& bytes = state.system->Bytes();
+  for (const std::uint16_t reading : CharacterReadings(bytes, state.characters, character)) {
+    if (reading == 0) continue;
+    choices.push_back(reading);
+    if (!state.vagueInput) continue;
+    for (const std::uint16_t alternative : VagueAlternatives(bytes, state.syllables, reading))
+      choices.push_back(alternative);
+  }
+  return choices;
+}
+
+std::string Letters(std::uint16_t syllable) {
+  const ChineseSearchState& state = SearchState();
+  return state.system ? SyllableLetters(state.system->Bytes(), state.syllables, syllable) : std::string();
+}
+
+// Letters past the end of the typed reading match: the last syllable may have been typed in part.
+bool SpellsFrom(const std::string& letters, std::string_view reading, std::size_t position) {
+  for (std::size_t i = 0; i < letters.size() && position + i < reading.size(); ++i) {
+    if (letters[i] != reading[position + i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool UserDictionaryWriter::Remap(std::size_t size) {
+  const HANDLE mapping =
+      CreateFileMappingW(file_.file, nullptr, PAGE_READWRITE, 0, static_cast<DWORD>(size), nullptr);
+  if (!mapping) return false;
+  void* view = MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, size);
+  CloseHandle(mapping);
+  if (!view) return false;
+  // The new view is in place before the old one goes, so a failed growth leaves the old one usable.
+  UnmapViewOfFile(file_.bytes.Base());
+  file_.bytes = DictionaryBytes(static_cast<std::uint8_t*>(view), size);
+  return true;
+}
+
+bool UserDictionaryWriter::Prepare() {
+  if (!file_.file || !file_.bytes.Base()) return false;
+  // Another process may have grown the file since it was mapped here; its words lie beyond this
+  // view, and so does the used size it wrote.
+  const DWORD size = GetFileSize(file_.file, nullptr);
+  if (size != INVALID_FILE_SIZE && size > file_.bytes.Size() && !Remap(size)) return false;
+  const std::uint32_t used = file_.bytes.U24(0).value_or(0);
+  return used >= chs::kUserHeaderSize && used <= file_.bytes.Size();
+}
+
+std::optional<std::uint32_t> UserDictionaryWriter::Reserve(std::uint32_t n) {
+  const std::uint32_t used = file_.bytes.U24(0).value_or(0);
+  const std::size_t end = std::size_t{used} + n;
+  if (end > 0xFFFFFF) return std::nullopt;  // links are 24 bits
+  std::size_t size = file_.bytes.Size();
+  if (end + kGrowthMargin <= size) return used;
+  while (end + kGrowthMargin > size) size += kGrowthStep;
+  if (!Remap(size)) return std::nullopt;
+  return used;
+}
+
+void UserDictionaryWriter::Commit(std::uint32_t end) { file_.bytes.WriteU24(0, end); }
+
+std::optional<std::uint32_t> UserDictionaryWriter::AddChild(std::uint32_t node, std::uint16_t code,
+                                                            int depth) {
+  const std::uint32_t last = store_.LastChild(node);
+  const auto child = Reserve(chs::kUserNodeSize);
+  if (!child) return std::nullopt;
+  const DictionaryBytes& bytes = file_.bytes;
+  // The node is written whole first and linked after, and the used size moves last: a write cut
+  // short leaves a link at or beyond the used size, which the readers cut.
+  for (std::uint32_t i = 0; i < chs::kUserNodeSize; ++i) bytes.WriteU8(*child + i, 0);
+  bytes.WriteU16(*child, static_cast<std::uint16_t>(depth << chs::kUserDepthShift | code));
+  bytes.WriteU24(*child + kParent, node);
+  bytes.WriteU24(last != 0 ? last + kNextSibling : node + kFirstChild, *child);
+  bytes.WriteU24(node + kLastChild, *child);
+  Commit(*child + chs::kUserNodeSize);
+  return child;
+}
+
+bool UserDictionaryWriter::AddBlock(std::uint32_t node, std::u16string_view word) {
+  std::uint32_t tail = 0;
+  store_.ForEachBlock(node, [&](std::uint32_t block) {
+    tail = block;
+    return true;
+  });
+  const auto block = Reserve(BlockSize(word.size()));
+  if (!block) return false;
+  const DictionaryBytes& bytes = file_.bytes;
+  for (std::size_t i = 0; i < word.size(); ++i) bytes.WriteU16(*block + 2 * i, word[i]);
+  bytes.WriteU24(*block + 2 * word.size(), 0);
+  bytes.WriteU24(tail != 0 ? tail + static_cast<std::uint32_t>(2 * word.size()) : node + kFirstBlock, *block);
+  Commit(*block + BlockSize(word.size()));
+  return true;
+}
+
+bool UserDictionaryWriter::AppendWord(std::u16string_view word, std::span<const std::uint16_t> path) {
+  if (word.empty() || word.size() > static_cast<std::size_t>(chs::kMaxWordLength) ||
+      path.size() < word.size())
+    return false;
+  // A larger code would spill into the node's depth bits.
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (path[i] > chs::kUserCodeMask) return false;
+  }
+  std::uint32_t node = store_.RootNode();
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    std::uint32_t child = store_.FindChild(node, path[i]);
+    if (child == 0) {
+      const auto added = AddChild(node, path[i], static_cast<int>(i + 1));
+      if (!added) return false;
+      child = *added;
+    }
+    node = child;
+  }
+  return AddBlock(node, word);
+}
+
+bool UserDictionaryWriter::InsertWord(std::u16string_view word, std::string_view reading) {
+  std::vector<std::uint16_t> path(word.size());
+  return !word.empty() && InsertFrom(0, word, reading, 0, path);
+}
+
+// An empty reading position means the typed letters are used up for this path, however long they
+// were: from there every character takes its first reading.
+bool UserDictionaryWriter::InsertFrom(std::size_t position, std::u16string_view word,
+                                      std::string_view reading, std::optional<std::size_t> readingPosition,
+                                      std::vector<std::uint16_t>& path) {
+  if (position == word.size()) {
+    if (readingPosition && *readingPosition < reading.size()) return false;
+    return AppendWord(word, path);
+  }
+  const std::vector<std::uint16_t> choices = ReadingChoices(word[position]);
+  if (choices.empty()) return false;
+  if (readingPosition && *readingPosition < reading.size()) {
+    bool matched = false;
+    for (const std::uint16_t choice : choices) {
+      const std::string letters = Letters(choice);
+      if (letters.empty() || !SpellsFrom(letters, reading, *readingPosition)) continue;
+      matched = true;
+      path[position] = choice;
+      if (InsertFrom(position + 1, word, reading, *readingPosition + letters.size(), path)) return true;
+    }
+    if (matched) return false;
+  }
+  path[position] = choices.front();
+  return InsertFrom(position + 1, word, reading, std::nullopt, path);
+}
+
+bool UserDictionaryWriter::Flush() const {
+  return FlushViewOfFile(file_.bytes.Base(), file_.bytes.Size()) != FALSE;
+}
+
+bool LearnChineseWord(DictionaryFile& file, UserDictionary& store, std::u16string_view word,
+                      std::u16string reading) {
+  const DictionaryWriteLock lock;
+  if (!lock.Held()) return false;
+  std::string letters;
+  for (const char16_t unit : reading) {
+    const char16_t folded = unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 32) : unit;
+    // A unit that is no letter matches no syllable.
+    letters.push_back(folded < 0x80 ? static_cast<char>(folded) : '\x7F');
+  }
+  UserDictionaryWriter writer(file, store);
+  if (!writer.Prepare()) return false;
+  const bool stored = writer.InsertWord(word, letters);
+  writer.Flush();
+  return stored;
+}

@@ -1,0 +1,222 @@
+#include "engine/chinese/user_dictionary_writer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/chinese/chinese_test_fixture.h"
+#include "engine/chinese/chs_format.h"
+#include "engine/chinese/search_state.h"
+#include "engine/chinese/word_lookups.h"
+#include "platform/text/utf16.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr char kUserFile[] = "Surfaces/chinese/chs_user_dic.bin";
+
+class UserDictionaryWriterTest : public ChineseDictionaryTest {
+ protected:
+  void SetUp() override {
+    ChineseDictionaryTest::SetUp();
+    WriteImageOf("chinese", kSimplifiedTable);
+  }
+  void TearDown() override { SearchState() = {}; }
+
+  void OpenWithUsedSize(std::uint32_t used) {
+    std::string bytes(chs::kNewUserFileSize, '\0');
+    for (int i = 0; i < 3; ++i) bytes[i] = static_cast<char>(used >> (8 * i));
+    WriteHostFile(kUserFile, bytes);
+    ASSERT_TRUE(Open());
+  }
+  DictionaryFile& File() const { return *dictionaries_.UserFile(); }
+  UserDictionary& User() const { return *dictionaries_.User(); }
+  std::uint32_t Used() const { return File().bytes.U24(0).value_or(0); }
+  bool Learn(std::u16string_view word, std::u16string reading) {
+    return LearnChineseWord(File(), User(), word, std::move(reading));
+  }
+  std::uint16_t Syllable(const std::string& letters) const { return model_.SyllableIndex(letters); }
+  // The node the syllables lead to from the root, 0 when the path is not there.
+  std::uint32_t NodeOf(std::initializer_list<std::string> syllables) const {
+    std::uint32_t node = User().RootNode();
+    for (const std::string& letters : syllables) {
+      node = User().FindChild(node, Syllable(letters));
+      if (node == 0) return 0;
+    }
+    return node;
+  }
+  std::vector<std::u16string> WordsAt(std::uint32_t node) const {
+    std::vector<std::u16string> words;
+    User().ForEachBlock(node, [&](std::uint32_t block) {
+      words.push_back(User().BlockCharacters(block, User().Depth(node)));
+      return true;
+    });
+    return words;
+  }
+
+  const ChsModel model_ = BuildChsModel(ParseReadingTable(kSimplifiedTable), {});
+};
+
+TEST_F(UserDictionaryWriterTest, AReservationNearTheEndGrowsTheFileByOneStepOfZeros) {
+  OpenWithUsedSize(65430);
+  UserDictionaryWriter writer(File(), User());
+  ASSERT_TRUE(writer.Prepare());
+  EXPECT_EQ(writer.Reserve(17), 65430u);
+  writer.Commit(65447);
+  ASSERT_EQ(File().bytes.Size(), 131072u);
+  EXPECT_EQ(Used(), 65447u);
+  EXPECT_EQ(ReadHostFile(kUserFile).size(), 131072u);
+  const std::uint8_t* base = File().bytes.Base();
+  EXPECT_TRUE(std::all_of(base + 65536, base + 131072, [](std::uint8_t b) { return b == 0; }));
+  // Away from the margin only the used size moves.
+  EXPECT_EQ(writer.Reserve(17), 65447u);
+  EXPECT_EQ(File().bytes.Size(), 131072u);
+}
+
+struct PathCase {
+  const char* name;
+  std::u16string word;
+  std::u16string reading;
+  std::vector<std::string> path;
+  friend void PrintTo(const PathCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class PathChoiceTest : public UserDictionaryWriterTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(PathChoiceTest, TheTypedLettersChooseEachCharactersReading) {
+  OpenWithUsedSize(chs::kUserHeaderSize);
+  const PathCase& row = GetParam();
+  ASSERT_TRUE(Learn(row.word, row.reading));
+  std::uint32_t node = User().RootNode();
+  for (const std::string& letters : row.path) {
+    node = User().FindChild(node, Syllable(letters));
+    ASSERT_NE(node, 0u) << letters;
+  }
+  EXPECT_EQ(WordsAt(node), std::vector<std::u16string>{row.word});
+  EXPECT_TRUE(IsChineseUserWord(row.word));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, PathChoiceTest,
+    ::testing::Values(PathCase{"Spelled", u"中国", u"zhongguo", {"zhong", "guo"}},
+                      PathCase{"LastSyllableCut", u"中国", u"zhonggu", {"zhong", "guo"}},
+                      PathCase{"Capitals", u"中国", u"ZhongGuo", {"zhong", "guo"}},
+                      PathCase{"InitialsTakeFirstReadings", u"中国", u"zg", {"zhong", "guo"}},
+                      PathCase{"SecondReadingTyped", u"银行", u"yinhang", {"yin", "hang"}},
+                      PathCase{"FirstReadingTyped", u"银行", u"yinxing", {"yin", "xing"}},
+                      PathCase{"InitialsOfAPolyphone", u"银行", u"yh", {"yin", "xing"}},
+                      PathCase{"NoReadingTyped", u"人心", u"", {"ren", "xin"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserDictionaryWriterTest, WordsOfOneNodeAreChainedInTheOrderAdded) {
+  OpenWithUsedSize(chs::kUserHeaderSize);
+  ASSERT_TRUE(Learn(u"中国", u"zhongguo"));
+  ASSERT_TRUE(Learn(u"中国", u"zhongguo"));
+  ASSERT_TRUE(Learn(u"中华", u"zhonghua"));
+  EXPECT_EQ(WordsAt(NodeOf({"zhong", "guo"})), (std::vector<std::u16string>{u"中国", u"中国"}));
+  EXPECT_EQ(WordsAt(NodeOf({"zhong", "hua"})), std::vector<std::u16string>{u"中华"});
+  EXPECT_EQ(User().LastChild(NodeOf({"zhong"})), NodeOf({"zhong", "hua"}));
+}
+
+TEST_F(UserDictionaryWriterTest, AWordWithACharacterWithoutReadingsIsNotStored) {
+  OpenWithUsedSize(chs::kUserHeaderSize);
+  EXPECT_FALSE(Learn(u"中\u3400", u"zhong"));
+  EXPECT_FALSE(Learn(u"", u""));
+  EXPECT_EQ(Used(), chs::kUserHeaderSize);
+}
+
+// The path search ran out of typed letters at a fixed position once; a long word's reading must
+// still be used up however many letters it has.
+TEST_F(UserDictionaryWriterTest, AReadingOfMoreThan127LettersStillStoresTheWord) {
+  OpenWithUsedSize(chs::kUserHeaderSize);
+  const std::u16string word(26, u'中');
+  std::u16string reading;
+  for (int i = 0; i < 26; ++i) reading += u"zhong";
+  ASSERT_GT(reading.size(), 127u);
+  EXPECT_TRUE(Learn(word, reading));
+  EXPECT_TRUE(IsChineseUserWord(word));
+}
+
+TEST_F(UserDictionaryWriterTest, AUsedSizeBeyondTheFileWritesNothing) {
+  OpenWithUsedSize(0x20000);
+  EXPECT_FALSE(Learn(u"中国", u"zhongguo"));
+  EXPECT_EQ(ReadHostFile(kUserFile).size(), chs::kNewUserFileSize);
+}
+
+// named_mutex_holder holds the dictionaries' write lock in a process of its own.
+class LockHolder {
+ public:
+  explicit LockHolder(const std::filesystem::path& root) {
+    int toChild[2];
+    int fromChild[2];
+    if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) std::abort();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    std::string program = NAMED_MUTEX_HOLDER;
+    std::string rootArgument = root.string();
+    std::string name = "_skarlund_chs_dic_usr_mutex";
+    char* argv[] = {program.data(), rootArgument.data(), name.data(), nullptr};
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    input_ = toChild[1];
+    output_ = ::fdopen(fromChild[0], "r");
+  }
+  ~LockHolder() {
+    ::close(input_);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    std::fclose(output_);
+  }
+  std::string ReadLine() {
+    char line[64] = {};
+    if (!std::fgets(line, sizeof line, output_)) return "(no output)";
+    return std::string(line, std::strcspn(line, "\n"));
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int input_ = -1;
+  std::FILE* output_ = nullptr;
+};
+
+TEST_F(UserDictionaryWriterTest, AWordIsNotWrittenWhileAnotherProcessHoldsTheLock) {
+  OpenWithUsedSize(chs::kUserHeaderSize);
+  {
+    LockHolder holder(root_);
+    ASSERT_EQ(holder.ReadLine(), "wait 0");
+    EXPECT_FALSE(Learn(u"中国", u"zhongguo"));
+    EXPECT_EQ(Used(), chs::kUserHeaderSize);
+  }
+  EXPECT_TRUE(Learn(u"中国", u"zhongguo"));
+}
+
+// Another process grew the file past this one's view: this one's word goes after the other's, and
+// neither the other's word nor the file's new part is overwritten.
+TEST_F(UserDictionaryWriterTest, WordsOfAProcessThatGrewTheFileSurviveTheNextWriter) {
+  OpenWithUsedSize(65430);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(Learn(u"中国", u"zhongguo") && File().bytes.Size() == 131072 ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(File().bytes.Size(), chs::kNewUserFileSize);
+
+  EXPECT_TRUE(Learn(u"中心", u"zhongxin"));
+  EXPECT_EQ(File().bytes.Size(), 131072u);
+  EXPECT_TRUE(IsChineseUserWord(u"中国"));
+  EXPECT_TRUE(IsChineseUserWord(u"中心"));
+  EXPECT_EQ(ReadHostFile(kUserFile).size(), 131072u);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "engine/chinese_engine/chinese_engine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/chinese/search_state.h"
+#include "engine/chinese_engine/fixture_images.h"
+#include "engine/western_engine/western_engine_fixture.h"
+
+namespace {
+
+using search_test::FakeRecentWords;
+using search_test::kPhonePad;
+using search_test::kQwerty;
+using search_test::Type;
+using ::testing::ElementsAre;
+
+// A Chinese surface folder and an English one beside it, in a registry of the test's own.
+class ChineseEngineTest : public engine_test::EngineFixture {
+ protected:
+  void SetUp() override {
+    AddSurface("english", engine_test::LatinSurface("English"), "i\t5\nin\t6\nis\t6\nzoo\t5\n");
+    WriteChinese("chinese", SimplifiedFixtureImage());
+  }
+  void TearDown() override { SearchState() = {}; }
+
+  void WriteChinese(const std::string& folder, const std::string& image) {
+    device_.WriteHostFile("Surfaces/" + folder + "/chs.img", image);
+  }
+  std::unique_ptr<ChineseEngine> Make(const std::string& folder = "chinese") {
+    return std::make_unique<ChineseEngine>(Folder(folder), [this](const std::u16string& english) {
+      return dynamic_cast<WesternEngine*>(registry_.FindEngine(english));
+    });
+  }
+  struct Query {
+    std::vector<std::u16string> words;
+    std::u16string reading;
+  };
+  static Query Ask(ChineseEngine& engine, const search_test::Layout& layout, std::string_view typed,
+                   bool composing = false, bool mixed = false, RecentWords* recent = nullptr) {
+    Query query;
+    const std::vector<Candidate>* list =
+        engine.GetCandidates(Type(layout, typed), {}, false, false, layout.keyboardType, layout.Table(),
+                             layout.Table(), recent, composing, mixed, 0, &query.reading);
+    for (const Candidate& candidate : *list) query.words.emplace_back(candidate.word.View());
+    return query;
+  }
+};
+
+TEST_F(ChineseEngineTest, TypedPinyinGivesRankedWordsAndTheReadingOfTheKeys) {
+  const auto engine = Make();
+  const Query full = Ask(*engine, kQwerty, "zhongguo");
+  EXPECT_THAT(full.words, ElementsAre(u"中国", u"中"));
+  EXPECT_EQ(full.reading, u"ZhongGuo");
+  const Query partial = Ask(*engine, kQwerty, "zhongx");
+  EXPECT_THAT(partial.words, ::testing::Contains(u"中心"));
+  // The first word's reading already takes every key.
+  EXPECT_EQ(partial.reading, u"ZhongX");
+  const Query none = Ask(*engine, kQwerty, "qq");
+  EXPECT_THAT(none.words, ::testing::IsEmpty());
+  EXPECT_EQ(none.reading, u"");
+}
+
+TEST_F(ChineseEngineTest, ThePhonePadKeyOfDefOffersTheCommonestCharacterFirst) {
+  const auto engine = Make();
+  const std::vector<Candidate>* list =
+      engine->GetCandidates(Type(kPhonePad, "d"), {}, false, false, kPhonePad.keyboardType, kPhonePad.Table(),
+                            kPhonePad.Table(), nullptr, false, false, 0, nullptr);
+  ASSERT_FALSE(list->empty());
+  EXPECT_EQ(list->front().word.View(), u"的");
+  EXPECT_EQ(list->front().reading, u"D");
+  EXPECT_EQ(list->front().priority, 7);
+}
+
+TEST_F(ChineseEngineTest, MixedInputOffersEnglishWordsAmongTheChinese) {
+  const auto engine = Make();
+  EXPECT_THAT(Ask(*engine, kQwerty, "i", false, true).words, ::testing::IsEmpty());  // no English surface yet
+  Engine("english");
+  EXPECT_THAT(Ask(*engine, kQwerty, "i", false, true).words, ::testing::Contains(u"i"));
+  EXPECT_THAT(Ask(*engine, kQwerty, "i", false, false).words, ::testing::Not(::testing::Contains(u"i")));
+  EXPECT_THAT(Ask(*engine, kQwerty, "zoo", false, true).words, ::testing::Contains(u"zoo"));
+}
+
+TEST_F(ChineseEngineTest, AfterACommittedCharacterItsContinuationsComeFirst) {
+  const auto engine = Make();
+  FakeRecentWords recent({u"中"});
+  const Query query = Ask(*engine, kQwerty, "g", true, false, &recent);
+  ASSERT_FALSE(query.words.empty());
+  EXPECT_EQ(query.words.front(), u"国");
+  const std::vector<Candidate>* associated = engine->GetAssociatedCandidates({}, false, &recent);
+  std::vector<std::u16string> words;
+  for (const Candidate& candidate : *associated) words.emplace_back(candidate.word.View());
+  EXPECT_THAT(words, ::testing::IsSupersetOf({u"国", u"心", u"华"}));
+}
+
+TEST_F(ChineseEngineTest, UserWordsAreAddedFoundAndDeleted) {
+  const auto engine = Make();
+  EXPECT_EQ(engine->GetWordPriority(u"国心", 0), 0);
+  EXPECT_FALSE(engine->IsKnownWord(u"国心", 0, false));
+  EXPECT_EQ(engine->AddUserWord(u"国心", 0, 0, u"guoxin"), 1);
+  EXPECT_TRUE(engine->IsKnownWord(u"国心", 0, false));
+  const Candidate word(u"国心", u"", 0, 0, 0);
+  EXPECT_TRUE(engine->IsUserWord(word));
+  EXPECT_THAT(Ask(*engine, kQwerty, "guoxin").words, ::testing::Contains(u"国心"));
+  EXPECT_TRUE(engine->DeleteUserWord(word));
+  EXPECT_FALSE(engine->IsUserWord(word));
+  EXPECT_FALSE(engine->DeleteUserWord(word));
+  // The lock is free again for the next writer.
+  EXPECT_EQ(engine->AddUserWord(u"国心", 0, 0, u"guoxin"), 1);
+  // Nothing stored is not reported as stored.
+  EXPECT_EQ(engine->AddUserWord(u"国\u3400", 0, 0, u"guo"), 0);
+}
+
+TEST_F(ChineseEngineTest, AsciiWordsGoToTheEnglishEngineWhenItDoesNotKnowThem) {
+  const auto engine = Make();
+  LanguageEngine& english = Engine("english");
+  EXPECT_EQ(engine->AddUserWord(u"Beijing", 0, 0, u"Beijing"), 1);
+  EXPECT_TRUE(english.IsKnownWord(u"Beijing", 0, false));
+  EXPECT_FALSE(engine->IsUserWord(Candidate(u"Beijing", u"", 0, 0, 0)));
+}
+
+// Each engine searches with its own tables, whichever engine was made last.
+TEST_F(ChineseEngineTest, TwoChineseEnginesEachUseTheirOwnTables) {
+  WriteChinese("cht", TraditionalFixtureImage());
+  const auto simplified = Make("chinese");
+  const auto traditional = Make("cht");
+  EXPECT_THAT(Ask(*simplified, kQwerty, "zhongguo").words, ElementsAre(u"中国", u"中"));
+  EXPECT_THAT(Ask(*traditional, kQwerty, "zhongguo").words, ElementsAre(u"中國", u"中"));
+  EXPECT_THAT(Ask(*simplified, kQwerty, "zhongxin").words, ::testing::Contains(u"中心"));
+}
+
+TEST_F(ChineseEngineTest, WholeSentencesOnlyWithTheirOption) {
+  const auto engine = Make();
+  EXPECT_THAT(Ask(*engine, kQwerty, "zhongguorenxin").words,
+              ::testing::Not(::testing::Contains(u"中国人心")));
+  engine->SetOptions(16);
+  const Query query = Ask(*engine, kQwerty, "zhongguorenxin");
+  ASSERT_FALSE(query.words.empty());
+  EXPECT_EQ(query.words.front(), u"中国人心");
+}
+
+TEST_F(ChineseEngineTest, AFolderWithoutAUsableImageHasNoEngine) {
+  EXPECT_THROW(Make("cht"), std::runtime_error);
+}
+
+// The image the build makes for the "chinese" folder, copied into the test's device root.
+TEST_F(ChineseEngineTest, TheRealImageAnswersACandidateQuery) {
+  const std::filesystem::path image =
+      std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files/Skarlund/Surfaces/chinese/chs.img";
+  std::ifstream in(image, std::ios::binary);
+  if (!in) GTEST_SKIP() << image << " is not built";
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  device_.WriteHostFile("Surfaces/chinese/chs.img", bytes.str());
+  const auto engine = Make();
+  const Query query = Ask(*engine, kQwerty, "zhongguo");
+  ASSERT_FALSE(query.words.empty());
+  EXPECT_EQ(query.words.front(), u"中国");
+  EXPECT_EQ(query.reading, u"ZhongGuo");
+  EXPECT_THAT(Ask(*engine, kQwerty, "zg").words, ::testing::Contains(u"中国"));
+  EXPECT_THAT(Ask(*engine, kQwerty, "nihao").words.front(), u"你好");
+}
+
+}  // namespace
