@@ -2,10 +2,12 @@
 // The typing state the controller carries between keys: the typed keys, what they composed so
 // far and the candidates the engine found for them.
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "engine/api/candidate.h"
+#include "ime/core/controller/undo_entry.h"
 
 class KeyObject;
 
@@ -26,4 +28,10 @@ struct CompositionState {
   std::vector<Candidate>* currentCandidates = nullptr;
   // Stands in for currentCandidates while that is null; always empty.
   std::vector<Candidate> ownCandidates;
+  // Partial conversions, newest at the back.
+  std::deque<UndoEntry> undoStack;
+  // The save-word question is open for the word just sent, and whether anything went to the
+  // application after that word.
+  bool saveQuestionOpen = false;
+  bool sentAfterQuestion = false;
 };

@@ -15,7 +15,7 @@
 LanguageEngine* KeyboardController::ActiveEngine() {
   if (!panelStack_.Top()) return nullptr;
   PanelBase* surfaceHost = panelStack_.PanelOf(PanelKind::kSurfaceHost);
-  LanguageEngine* engine = surfaceHost ? surfaceHost->Engine() : nullptr;
+  LanguageEngine* engine = testEngine_ ? testEngine_ : surfaceHost ? surfaceHost->Engine() : nullptr;
   if (engine && !engine->IsWestern()) return engine;
   return ConfigStore::Instance()->Settings.PredictiveInput != 0 ? engine : nullptr;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ime/core/controller/composition_state.h"
+#include "ime/core/controller/key_press.h"
 #include "ime/core/controller/panel_stack.h"
 #include "ime/core/controller/press_routing.h"
 #include "ime/core/host/keyboard_host.h"
@@ -111,7 +112,7 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   void ReselectKeySets() override;
   int ChineseMode() override;
 
-  // KeyboardHost: typing, commit and word input (composition_operations.cpp).
+  // KeyboardHost: typing, commit and word input (composition.cpp, on_key.cpp, word_input.cpp).
   void ReplaceFirstLetterKey(KeyObject* key) override;
   void OnKey(KeyObject* key, int reserved, int strokeFilterKey) override;
   void InputText(std::u16string_view word, int consumed, int noLearn, int listFlag, std::u16string reading,
@@ -136,11 +137,56 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   // Shows or hides the More button for the candidates there are.
   void UpdateMoreButton();
 
+  // Typing (composition.cpp, on_key.cpp, special_keys.cpp, commit.cpp, word_input.cpp).
+  // Queries the engine for the typed keys and spreads the answer over the candidate bar, the
+  // letter window and the application's inline text.
+  void RefreshComposition(int keepPrevious, int fixedKeys, int labelsAsText, int updateBar);
+  // -1 off the Phone Pad; else the typed keys that already stand for one character.
+  int PhonePadFixedCount() const;
+  // Sends a committed word with the spacing rules and a Shift event, then learns it.
+  void CommitTypedWord(std::u16string_view text, std::u16string_view word, int addSpace, int learn);
+  // The next-word candidates of the recent words (settings 37 and 39).
+  void ShowNextWordCandidates();
+  // With inline composition (setting 3): the first `length` units of `text` written selected into
+  // the application; an empty text deletes what stands selected.
+  void SendText(std::u16string_view text, std::size_t length, int shiftFirst);
+  void SendShiftDown();
+
+  // Tests type against an engine of their own in place of the current surface's.
+  void SetEngineForTesting(LanguageEngine* engine) { testEngine_ = engine; }
+
   RecentWordsQueue& RecentWordsOf() { return recentWords_; }
+  CandidateBar* Bar() const { return candidateBar_.get(); }
   CompositionState& Composition() { return composition_; }
   PanelStack& Panels() { return panelStack_; }
 
  private:
+  // The steps of OnKey for one press; `Press` is the whole of it.
+  void Press(const KeyPress& press, int strokeFilterKey);
+  bool PressStroke(const KeyPress& press, int strokeFilterKey);
+  void PressWithoutEngine(const KeyPress& press);
+  void PressComposingKey(const KeyPress& press);
+  // True when the press ended with its word key's next-word candidates.
+  bool PressReadyText(const KeyPress& press);
+  void PressWordEndingCharacter(const KeyPress& press);
+  void PressSpecialKey(const KeyPress& press);
+  void SendSpecialKeyEvents(const KeyPress& press);
+  void TypeMacroPlaceholder(const KeyPress& press);
+  // Commits the candidate bar's default word; `wholeComposition` takes the text chosen before
+  // along, as a key that ends the composition must.
+  void CommitDefaultWord(bool wholeComposition, bool noTrailingSpace);
+  // The composed part ends: chosen text, reading, undo steps and recent words are dropped.
+  void DropComposedPart();
+  void RefreshAfterStrokeChange();
+  // The shown list closes and its listener is told.
+  void CloseListWithNotice();
+  void CloseCandidateList();
+  void Learn(std::u16string_view word, const std::u16string& reading);
+  // What the application receives; without a callback the text goes to the debug output.
+  void SendToApplication(std::u16string_view text);
+  void SendKeyEvent(UINT virtualKey, UINT keyState, UINT shiftState, UINT character);
+  std::vector<Candidate>& Candidates();
+
   // The elements that take part in routing and painting at this moment.
   PressTargets CurrentTargets();
   bool TransitionRuns();
@@ -170,6 +216,7 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   // Kept, never called.
   IIMCallback2* callback2_ = nullptr;
   PendingSizeTarget* pendingSizeTarget_ = nullptr;
+  LanguageEngine* testEngine_ = nullptr;
   Capture capture_ = Capture::kNothing;
   // Read and cleared by the next commit.
   int noTrailingSpace_ = 0;
