@@ -6,19 +6,16 @@
 #include "ime/core/gestures/gesture_results.h"
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/skin/key_feedback.h"
+#include "ime/core/transitions/transition_player.h"
 #include "ime/panels/symbol_pad/symbol_pages.h"
 
 namespace {
-
-PageSlideStarter installedStarter = nullptr;
 
 // The toolbar buttons the pad repaints: the page label and the pin.
 constexpr int kPageLabelButton = 9;
 constexpr int kPinButton = 14;
 
 }  // namespace
-
-void InstallPageSlideStarter(PageSlideStarter starter) { installedStarter = starter; }
 
 SymbolPad::SymbolPad(KeyboardHost* host) : Panel(host) {
   for (int index = 0; index < kPageCount; ++index)
@@ -104,9 +101,15 @@ void SymbolPad::OnHorizontalSlide(HWND window, int direction, int x, int y) {
 void SymbolPad::ShowPage(int index, bool animate, bool backwards) {
   if (index < 0) index = kPageCount - 1;
   if (index >= kPageCount) index = 0;
-  const bool animated = animate && ConfigStore::Instance()->Settings.AnimateTransitions != 0 &&
-                        installedStarter != nullptr &&
-                        installedStarter(*this, backwards, children_, Page(index).Children());
+  bool animated = false;
+  if (animate && ConfigStore::Instance()->Settings.AnimateTransitions != 0) {
+    const HWND window = host_->Window();
+    if (auto slide = BuildSlideTransition(rect_, window, backwards ? 1 : 0, children_, Page(index).Children(),
+                                          *this, 0)) {
+      TransitionPlayer::Instance(host_)->Start(std::move(slide), window, this);
+      animated = true;
+    }
+  }
   current_ = index;
   children_ = Page(index).Children();
   host_->RedrawToolbarButtons(kPageLabelButton);
@@ -118,4 +121,6 @@ void SymbolPad::PaintOffscreen(HWND window, HDC dc, RECT clip, const ChildList& 
   PaintChildren(window, dc, &clip, children);
 }
 
-void SymbolPad::OnTransitionDone() { host_->RedrawToolbarButtons(kPageLabelButton); }
+void SymbolPad::OnTransitionDone(std::unique_ptr<Animation> /*animation*/) {
+  host_->RedrawToolbarButtons(kPageLabelButton);
+}

@@ -8,18 +8,10 @@
 #include <string>
 
 #include "ime/core/elements/panel.h"
+#include "ime/core/transitions/animation.h"
 #include "ime/panels/symbol_pad/symbol_page.h"
 
-class SymbolPad;
-
-// The controller's transition player animates page turns: it installs a starter here that slides
-// from the `from` keys to the `to` keys over the pad's rectangle (`backwards` for the previous
-// page), paints its frames with SymbolPad::PaintOffscreen and calls SymbolPad::OnTransitionDone
-// when it ends. False when no animation was started; without a starter pages change at once.
-using PageSlideStarter = bool (*)(SymbolPad& pad, bool backwards, const ChildList& from, const ChildList& to);
-void InstallPageSlideStarter(PageSlideStarter starter);
-
-class SymbolPad : public Panel {
+class SymbolPad : public Panel, public OffscreenPainter, public TransitionListener {
  public:
   static constexpr int kPageCount = 5;
 
@@ -47,8 +39,11 @@ class SymbolPad : public Panel {
 
   // Shows page `index` (wrapping around at both ends), sliding when animated page changes are on.
   void ShowPage(int index, bool animate, bool backwards);
-  void PaintOffscreen(HWND window, HDC dc, RECT clip, const ChildList& children);
-  void OnTransitionDone();
+  // The slide's pages are painted from the keys it was given.
+  void PaintOffscreen(HWND window, HDC dc, RECT clip, const ChildList& children) override;
+  void OnTransitionStart(Animation& /*animation*/) override {}
+  // The ended slide is freed; the toolbar's page label shows the new page.
+  void OnTransitionDone(std::unique_ptr<Animation> animation) override;
 
   int CurrentPage() const { return current_; }
   SymbolPage& Page(int index) { return *pages_[static_cast<std::size_t>(index)]; }

@@ -4,6 +4,7 @@
 
 #include "ime/core/config/setting_text.h"
 #include "ime/core/keys/key_codes.h"
+#include "ime/core/transitions/transition_player.h"
 #include "ime/panels/pads/pad_test_support.h"
 #include "ime/panels/symbol_pad/symbol_keys.h"
 
@@ -13,6 +14,9 @@ namespace {
 
 class SymbolPadTest : public PadTest {
  protected:
+  // Page turns show at once unless a test asks for the slide.
+  SymbolPadTest() { Settings().AnimateTransitions = 0; }
+
   // A slide across the pad from the middle of cell 7, `dx` pixels sideways.
   void SlideAcross(int dx) {
     const POINT start = CentreOfCell(7);
@@ -165,23 +169,16 @@ TEST_F(SymbolPadTest, PageButtonsWrapWithoutAnimationAndTheLabelFollows) {
   EXPECT_EQ(pad_.PageLabel(), u"2/5");
 }
 
-TEST_F(SymbolPadTest, AnAnimatedTurnStartsASlideFromTheOldKeysToTheNew) {
-  static ChildList from;
-  static ChildList to;
-  static bool backwards = false;
-  InstallPageSlideStarter([](SymbolPad&, bool back, const ChildList& f, const ChildList& t) {
-    from = f;
-    to = t;
-    backwards = back;
-    return true;
-  });
-  const ChildList first = pad_.Children();
+TEST_F(SymbolPadTest, ASlideAnimatesWhenAnimatedPageChangesAreOn) {
+  Settings().AnimateTransitions = 1;
+  TransitionPlayer& player = *TransitionPlayer::Instance(&host_);
   SlideAcross(20);
-  InstallPageSlideStarter(nullptr);
-  EXPECT_EQ(from, first);
-  EXPECT_EQ(to, pad_.Page(4).Children());
-  EXPECT_TRUE(backwards);
+  EXPECT_TRUE(player.IsRunning());
+  EXPECT_EQ(pad_.CurrentPage(), 4);
   EXPECT_EQ(pad_.Children(), pad_.Page(4).Children());
+  EXPECT_CALL(host_, RedrawToolbarButtons(9));
+  player.Start(nullptr, device_.Window(), nullptr);  // ends the slide
+  EXPECT_FALSE(player.IsRunning());
 }
 
 TEST_F(SymbolPadTest, AHeldSymbolRepeatsAfterHalfASecondThenEveryFiftyMilliseconds) {
