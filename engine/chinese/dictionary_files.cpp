@@ -16,10 +16,15 @@ namespace {
 // Openers of the same identity share an entry only when they name the same file: two install
 // trees each holding a "chinese" folder must not read each other's dictionary.
 std::list<DictionaryFile>& OpenFiles() {
-  // Never destroyed: engines held by other statics close their files while the module unloads.
-  static auto* files = new std::list<DictionaryFile>;
-  return *files;
+  static std::list<DictionaryFile> files;
+  return files;
 }
+
+}  // namespace
+
+void MakeDictionaryFileTable() { OpenFiles(); }
+
+namespace {
 
 bool SamePath(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;

@@ -9,6 +9,10 @@
 #include "engine/chinese/dictionary_bytes.h"
 #include "platform/base/win_types.h"
 
+// Makes the process's table of open dictionary files. The engine DLL makes it at load, before its
+// providers, so that it is destroyed after them: engines close their files while the DLL unloads.
+void MakeDictionaryFileTable();
+
 enum class DictionaryIdentity : std::uint8_t {
   kSimplifiedSystem = 0,
   kSimplifiedUser = 1,

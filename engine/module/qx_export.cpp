@@ -3,13 +3,17 @@
 #include <string>
 
 #include "engine/api/surface_provider.h"
+#include "engine/chinese/dictionary_files.h"
 #include "engine/surface/provider_registry.h"
 
 namespace {
-// The process attach and detach work: the registry exists from load, and its providers and engines
-// are freed at unload.
+// The process attach and detach work: the dictionary file table and the registry exist from load,
+// and the registry's providers and engines are freed at unload, before the table goes.
 struct ModuleLifetime {
-  ModuleLifetime() { ProviderRegistry::Instance(); }
+  ModuleLifetime() {
+    MakeDictionaryFileTable();
+    ProviderRegistry::Instance();
+  }
   ~ModuleLifetime() { ProviderRegistry::Instance().DestroyAll(); }
 } moduleLifetime;
 }  // namespace
