@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "ime/core/host/mock_keyboard_host.h"
 #include "platform/graphics/test_canvas.h"
 #include "platform/graphics/text.h"
-#include "platform/images/png.h"
 #include "platform/registry/registry.h"
 #include "platform/services/message_box.h"
 #include "platform/services/recording_host_services.h"
@@ -149,7 +147,6 @@ TEST_F(TipWindowTest, PaintsBlackTextInAFramedWhiteBox) {
   SetTextColor(canvas.dc(), RGB(250, 250, 250));
   const RECT all{0, 0, box.right + 10, box.bottom + 10};
   tip_.Paint(device_.Window(), canvas.dc(), &all);
-  SaveBitmapAsPng(canvas.bitmap(), ::testing::TempDir() + "/tip_window_" + std::to_string(getpid()) + ".png");
 
   EXPECT_EQ(canvas.At(box.left, box.top), RGB(255, 255, 255));
   EXPECT_EQ(canvas.At(box.left - 1, box.top), RGB(40, 40, 200));
