@@ -33,9 +33,13 @@ TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
   std::filesystem::create_directories(device.Host("root"));
   ASSERT_EQ(RunDevice(root + "install '" + package.string() + "'"), 0);
 
-  // A tap on the keys and one on the candidate bar's number-pad key, on the VGA screen.
+  // Three taps that dismiss the first-start tips, then a tap on the keys and one on the candidate
+  // bar's number-pad key, on the VGA screen.
   const std::string shot = device.Host("keyboard.png").string();
-  device.WriteHostFile("tap.script", "tap 240 500\ntap 120 330\nwait 100\nscreenshot \"" + shot + "\"\n");
+  device.WriteHostFile(
+      "tap.script",
+      "tap 240 500\ntap 240 500\ntap 240 500\ntap 240 500\ntap 120 330\nwait 100\nscreenshot \"" + shot +
+          "\"\n");
   ASSERT_EQ(RunDevice(root + "play '" + device.Host("tap.script").string() + "'"), 0);
 
   HBITMAP screen = LoadPngFile(shot);

@@ -8,6 +8,7 @@
 #include "ime/core/transitions/transition_player.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/surface/press_effect.h"
+#include "ime/panels/tips/tip_window.h"
 #include "platform/graphics/gdi.h"
 #include "platform/windows/windows.h"
 
@@ -18,7 +19,7 @@ void KeyboardController::OnPointerDown(HWND window, int x, int y) {
   AdoptWindow(window);
   KillTimer(window_, kIdleTimerId);
   SetTimer(window_, kIdleTimerId, kIdleTimerPeriod, nullptr);
-  if (TransitionRuns()) return;
+  if (TransitionRuns() || TipShows()) return;
   SetCapture(window_);
   const PressTargets targets = CurrentTargets();
   capture_ = FindPressTarget(targets, POINT{x, y});
@@ -27,12 +28,17 @@ void KeyboardController::OnPointerDown(HWND window, int x, int y) {
 
 void KeyboardController::OnPointerMove(HWND window, int x, int y) {
   AdoptWindow(window);
-  if (TransitionRuns()) return;
+  if (TransitionRuns() || TipShows()) return;
   if (UiElement* element = CapturedElement(CurrentTargets(), capture_)) element->OnPointerMove(window_, x, y);
 }
 
 void KeyboardController::OnPointerUp(HWND window, int x, int y) {
   AdoptWindow(window);
+  // The press that began while the tip showed was not captured; its release dismisses the tip.
+  if (!TransitionRuns() && TipShows()) {
+    tipWindow_->Dismiss();
+    return;
+  }
   // A press that a transition interrupted still ends here, so its element holds no capture (and
   // gets no timers) after the transition; its release is not delivered.
   UiElement* element = TransitionRuns() ? nullptr : CapturedElement(CurrentTargets(), capture_);
@@ -61,6 +67,10 @@ void KeyboardController::OnTimer(HWND window, UINT id) {
     TransitionPlayer::Instance(this)->Step(window_);
     return;
   }
+  if (TipShows()) {
+    tipWindow_->OnTimer(window_, id);
+    return;
+  }
   if (UiElement* element = CapturedElement(CurrentTargets(), capture_)) element->OnTimer(window_, id);
 }
 
@@ -77,6 +87,7 @@ void KeyboardController::OnPaint(HWND window, HDC dc, const RECT* rect) {
   PaintLayers layers;
   layers.targets = CurrentTargets();
   if (pressEffect_ && pressEffect_->Source()) layers.pressEffect = pressEffect_.get();
+  if (TipShows()) layers.tip = tipWindow_.get();
   PaintLayersInto(layers, window_, buffer, *rect);
   BitBlt(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, buffer, rect->left,
          rect->top, SRCCOPY);

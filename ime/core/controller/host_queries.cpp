@@ -83,7 +83,3 @@ void KeyboardController::RedrawToolbarButtons(int /*id*/) {}
 void KeyboardController::ShowLanguageMenu() {
   if (FunctionKey* key = candidateBar_ ? candidateBar_->FunctionKeyOf(0) : nullptr) key->ShowLanguageMenu();
 }
-
-void KeyboardController::ShowTip(int /*id*/) {}
-
-void KeyboardController::DismissTip() {}

@@ -12,6 +12,7 @@
 #include "ime/panels/list_popup/list_popup.h"
 #include "ime/panels/surface/press_effect.h"
 #include "ime/panels/surface/surface_host.h"
+#include "ime/panels/tips/tip_window.h"
 
 KeyboardController* KeyboardController::Instance(HWND window, IIMCallback* callback,
                                                  IIMCallback2* callback2) {
@@ -37,10 +38,12 @@ void KeyboardController::Init(const HostConnection& connection) {
   surfaceHost_ = std::make_unique<SurfaceHost>(this, providerList_);
   candidateBar_ = std::make_unique<CandidateBar>(this);
   listPopup_ = std::make_unique<ListPopup>(this);
+  if (!tipWindow_) tipWindow_ = std::make_unique<TipWindow>(this);
   panelStack_.SetPanel(PanelKind::kSurfaceHost, surfaceHost_.get());
   panelList_ = {surfaceHost_.get()};
   panelStack_.BringToTop(PanelKind::kSurfaceHost);
   capture_ = Capture::kNothing;
+  ShowTip(kTipLayoutSwitch);
 }
 
 void KeyboardController::Shutdown() {

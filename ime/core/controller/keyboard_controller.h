@@ -26,6 +26,7 @@ class ListPopup;
 class PressEffect;
 class SurfaceHost;
 class SurfaceProvider;
+class TipWindow;
 
 // The input-method object of the current selection: after a relayout it tells the input panel
 // the keyboard's new size at the next paint.
@@ -190,6 +191,8 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   // The elements that take part in routing and painting at this moment.
   PressTargets CurrentTargets();
   bool TransitionRuns();
+  // While a tip shows, presses only dismiss it and every timer goes to it (tip_operations.cpp).
+  bool TipShows() const;
   // Every event first adopts the window it comes from.
   void AdoptWindow(HWND window);
   // The list pop-up while it holds items, else null.
@@ -227,6 +230,8 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   std::unique_ptr<SurfaceHost> surfaceHost_;
   std::unique_ptr<CandidateBar> candidateBar_;
   std::unique_ptr<ListPopup> listPopup_;
+  // Kept by Shutdown: the tip flags it writes outlive the panels.
+  std::unique_ptr<TipWindow> tipWindow_;
   RecentWordsQueue recentWords_{this};
   CompositionState composition_;
   PanelStack panelStack_;

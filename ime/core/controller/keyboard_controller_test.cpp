@@ -9,15 +9,19 @@
 #include "ime/core/controller/class_key_test_support.h"
 #include "ime/core/elements/keyboard_test_device.h"
 #include "ime/core/transitions/transition_player.h"
+#include "ime/panels/tips/tip_window.h"
 #include "platform/registry/registry.h"
 #include "platform/windows/windows.h"
 
 namespace {
 
-// A controller with its panels in a keyboard window of its own (no surfaces loaded).
+// A controller with its panels in a keyboard window of its own (no surfaces loaded), past the
+// first-start tip.
 class KeyboardControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    CreateClassKey();
+    ASSERT_EQ(WriteSettingDword(kTipLayoutSwitch, 1), ERROR_SUCCESS);
     controller_.Init({device_.Window(), nullptr, nullptr});
     device_.onTimer = [this](HWND window, UINT id) { controller_.OnTimer(window, id); };
     DispatchPendingMessages();
@@ -147,6 +151,33 @@ TEST_F(KeyboardControllerTest, ATransitionTakesThePaintsAndEndsThePressItInterru
   EXPECT_FALSE(TransitionPlayer::Instance(&controller_)->Finished());
   // The candidate bar, which the transition may have covered, is repainted.
   EXPECT_EQ(device_.TakePaints().size(), 1u);
+}
+
+TEST(KeyboardControllerTipTest, TheFirstStartTipTakesTimersAndTheNextReleaseDismissesIt) {
+  KeyboardTestDevice device{1};
+  CreateClassKey();
+  KeyboardController controller;
+  device.onTimer = [&controller](HWND window, UINT id) { controller.OnTimer(window, id); };
+  controller.Init({device.Window(), nullptr, nullptr});
+  DispatchPendingMessages();
+
+  // Its own timer rings once and is then killed by the tip, not by the element under a press.
+  controller.OnPointerDown(device.Window(), 100, 100);
+  EXPECT_EQ(GetCapture(), nullptr);
+  device.Clock().Advance(2 * kTipTimerPeriod);
+  std::vector<UINT> ticks = device.TakeTimerTicks();
+  EXPECT_EQ(std::count(ticks.begin(), ticks.end(), kTipTimerId), 1);
+
+  controller.OnPointerUp(device.Window(), 100, 100);
+  EXPECT_EQ(ReadSettingDwordOr(kTipLayoutSwitch, 0), 1);
+  // The follow-up tip shows now and is dismissed by the next tap.
+  controller.OnPointerDown(device.Window(), 100, 100);
+  controller.OnPointerUp(device.Window(), 100, 100);
+  EXPECT_EQ(ReadSettingDwordOr(kTipSymbolSlide, 0), 1);
+  controller.DismissTip();
+  EXPECT_EQ(ReadSettingDwordOr(kTipCapitalSlide, 0), 1);
+  controller.ShowTip(103);
+  controller.Shutdown();
 }
 
 }  // namespace
