@@ -25,6 +25,7 @@ class ListPopup;
 class PressEffect;
 class SurfaceHost;
 class SurfaceProvider;
+class Toolbar;
 
 // The input-method object of the current selection: after a relayout it tells the input panel
 // the keyboard's new size at the next paint.
@@ -180,6 +181,8 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   std::unique_ptr<SurfaceHost> surfaceHost_;
   std::unique_ptr<CandidateBar> candidateBar_;
   std::unique_ptr<ListPopup> listPopup_;
+  // Only when the toolbar was shown at Init.
+  std::unique_ptr<Toolbar> toolbar_;
   RecentWordsQueue recentWords_{this};
   CompositionState composition_;
   PanelStack panelStack_;
