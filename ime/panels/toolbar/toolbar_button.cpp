@@ -39,8 +39,9 @@ enum ToolbarIcon : int {
   kIconHours = 20,
   kIconMins = 21,
 };
-// "Resources\lang.png" holds one cell per language number.
-constexpr int kLanguageCells = 9;
+// "Resources\lang.png" holds one cell per language number (0..8), then cells of their own for the
+// Chinese input modes: the languages' cells are taken, so the modes cannot share them.
+constexpr int kFirstChineseModeCell = 9;
 constexpr int kIconWidthUnits = 42;
 constexpr int kIconHeightUnits = 21;
 // "Resources\tl_bk.png": cell 0 plain, cell 1 for the buttons that end or leave something.
@@ -120,14 +121,12 @@ int ToolbarButton::IconCell(HDC& icons) const {
     case kLanguage: {
       icons = skin.LanguageIcons();
       int language = -1;
-      // A language the strip has no picture for draws none rather than a neighbour's.
-      if (!host_->CurrentLanguageId(&language) || language < 0 || language >= kLanguageCells) return -1;
-      return language;
+      return host_->CurrentLanguageId(&language) && language >= 0 ? language : -1;
     }
     case kChineseMode: {
       icons = skin.LanguageIcons();
       const int mode = host_->ChineseMode();
-      return mode >= 1 && mode <= 3 ? mode + 1 : -1;
+      return mode >= 1 && mode <= 3 ? kFirstChineseModeCell + mode - 1 : -1;
     }
     default:
       return -1;
@@ -166,8 +165,11 @@ void ToolbarButton::Paint(HWND /*window*/, HDC dc, const RECT* /*clip*/) {
   }
   Blit(dc, area, skin.SharedImageDC(u"Resources\\tl_bk.png"), BackgroundCell(id_) * kBackgroundWidthUnits * u,
        kBackgroundWidthUnits * u, kBackgroundHeightUnits * u);
-  if (icon >= 0)
+  // A cell beyond the strip (a skin without that picture) draws no icon rather than garbage.
+  const int iconRight = (icon + 1) * kIconWidthUnits * u - 1;
+  if (icon >= 0 && GetPixel(icons, iconRight, 0) != CLR_INVALID) {
     Blit(dc, iconArea, icons, icon * kIconWidthUnits * u, kIconWidthUnits * u, kIconHeightUnits * u);
+  }
 }
 
 void ToolbarButton::Back() {
