@@ -64,6 +64,16 @@ TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
   EXPECT_GT(barColours.size(), 8u);
   EXPECT_GT(keyColours.size(), 8u);
   EXPECT_FALSE(blackLeft);
+  // The toolbar strip under the key rows (from 590) shows its buttons: every one of the five
+  // cells (96 pixels each) holds a picture, not only the panel colour.
+  for (int cell = 0; cell < 5; ++cell) {
+    std::set<COLORREF> cellColours;
+    for (int y = 590; y < 640; ++y) {
+      for (int x = cell * 96; x < (cell + 1) * 96; ++x)
+        cellColours.insert(pixels->pixels[y * 480 + x] & 0xFFFFFF);
+    }
+    EXPECT_GT(cellColours.size(), 2u) << "toolbar cell " << cell;
+  }
   DeleteObject(reinterpret_cast<HGDIOBJ>(screen));
 }
 

@@ -11,6 +11,7 @@
 #include "ime/panels/list_popup/list_popup.h"
 #include "ime/panels/surface/surface_host.h"
 #include "ime/panels/surface/surface_view.h"
+#include "ime/panels/toolbar/toolbar.h"
 
 LanguageEngine* KeyboardController::ActiveEngine() {
   if (!panelStack_.Top()) return nullptr;
@@ -78,7 +79,9 @@ std::u16string KeyboardController::PageText(int id) {
   return u"";
 }
 
-void KeyboardController::RedrawToolbarButtons(int /*id*/) {}
+void KeyboardController::RedrawToolbarButtons(int id) {
+  if (toolbar_) toolbar_->RepaintButtons(id);
+}
 
 void KeyboardController::ShowLanguageMenu() {
   if (FunctionKey* key = candidateBar_ ? candidateBar_->FunctionKeyOf(0) : nullptr) key->ShowLanguageMenu();

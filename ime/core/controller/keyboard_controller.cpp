@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/api/surface_provider.h"
+#include "ime/core/config/config_store.h"
 #include "ime/core/elements/panel_base.h"
 #include "ime/core/elements/ui_element.h"
 #include "ime/core/providers/surface_provider_manager.h"
@@ -13,6 +14,7 @@
 #include "ime/panels/surface/press_effect.h"
 #include "ime/panels/surface/surface_host.h"
 #include "ime/panels/tips/tip_window.h"
+#include "ime/panels/toolbar/toolbar.h"
 
 KeyboardController* KeyboardController::Instance(HWND window, IIMCallback* callback,
                                                  IIMCallback2* callback2) {
@@ -39,6 +41,7 @@ void KeyboardController::Init(const HostConnection& connection) {
   candidateBar_ = std::make_unique<CandidateBar>(this);
   listPopup_ = std::make_unique<ListPopup>(this);
   if (!tipWindow_) tipWindow_ = std::make_unique<TipWindow>(this);
+  if (ConfigStore::Instance()->Settings.ToolbarHidden == 0) toolbar_ = std::make_unique<Toolbar>(this);
   panelStack_.SetPanel(PanelKind::kSurfaceHost, surfaceHost_.get());
   panelList_ = {surfaceHost_.get()};
   panelStack_.BringToTop(PanelKind::kSurfaceHost);
@@ -52,6 +55,7 @@ void KeyboardController::Shutdown() {
   candidateBar_.reset();
   surfaceHost_.reset();
   listPopup_.reset();
+  toolbar_.reset();
   pressEffect_.reset();
 }
 
@@ -85,6 +89,7 @@ void KeyboardController::AdoptWindow(HWND window) { window_ = window; }
 
 PressTargets KeyboardController::CurrentTargets() {
   PressTargets targets;
+  targets.toolbar = toolbar_.get();
   targets.listPopup = OpenList();
   targets.topPanel = panelStack_.Top();
   targets.candidateBar = candidateBar_.get();

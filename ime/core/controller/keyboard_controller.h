@@ -27,6 +27,7 @@ class PressEffect;
 class SurfaceHost;
 class SurfaceProvider;
 class TipWindow;
+class Toolbar;
 
 // The input-method object of the current selection: after a relayout it tells the input panel
 // the keyboard's new size at the next paint.
@@ -232,6 +233,8 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   std::unique_ptr<ListPopup> listPopup_;
   // Kept by Shutdown: the tip flags it writes outlive the panels.
   std::unique_ptr<TipWindow> tipWindow_;
+  // Only when the toolbar was shown at Init.
+  std::unique_ptr<Toolbar> toolbar_;
   RecentWordsQueue recentWords_{this};
   CompositionState composition_;
   PanelStack panelStack_;

@@ -67,6 +67,27 @@ TEST_F(KeyboardControllerTest, InvalidatesTheKeyRowsAndTheToolbarStrip) {
   }
 }
 
+TEST_F(KeyboardControllerTest, OffersPressesOnTheStripToTheToolbarShownAtInit) {
+  // ENTER, the last of the five toolbar cells, repaints pressed and released.
+  const RECT enter{192, 145, 240, 171};
+  controller_.OnPointerDown(device_.Window(), 200, 150);
+  EXPECT_EQ(device_.TakePaints(), (std::vector<RECT>{enter}));
+  controller_.OnPointerUp(device_.Window(), 200, 150);
+  DispatchPendingMessages();
+  const std::vector<RECT> released = device_.TakePaints();
+  EXPECT_NE(std::find(released.begin(), released.end(), enter), released.end());
+  controller_.Shutdown();
+
+  KeyboardTestDevice::Config().Settings.ToolbarHidden = 1;
+  controller_.Init({device_.Window(), nullptr, nullptr});
+  device_.TakePaints();
+  controller_.OnPointerDown(device_.Window(), 200, 150);
+  controller_.OnPointerUp(device_.Window(), 200, 150);
+  controller_.RedrawToolbarButtons(9);
+  DispatchPendingMessages();
+  EXPECT_TRUE(device_.TakePaints().empty());
+}
+
 TEST_F(KeyboardControllerTest, ForgetsTheRecentWordsOnce30SecondsAfterTheLastPress) {
   const POINT outside{10, 300};
   controller_.OnPointerDown(device_.Window(), outside.x, outside.y);

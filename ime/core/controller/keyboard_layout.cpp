@@ -11,6 +11,7 @@
 #include "ime/panels/list_popup/list_popup.h"
 #include "ime/panels/surface/surface_host.h"
 #include "ime/panels/surface/surface_view.h"
+#include "ime/panels/toolbar/toolbar.h"
 #include "platform/windows/windows.h"
 
 namespace {
@@ -40,6 +41,7 @@ void KeyboardController::OnLayout(HWND window) {
   }
   if (candidateBar_) candidateBar_->Layout(0, keyRowsHeight, 0);
   if (listPopup_) listPopup_->Layout(0, keyRowsHeight, 0);
+  if (toolbar_) toolbar_->Layout(0, keyRowsHeight, 0);
   SkinCache::Instance()->LoadSizeImages();
   InvalidateKeyboard();
 }

@@ -3,9 +3,8 @@
 // (setting 54).
 
 #include "ime/core/config/config_store.h"
+#include "ime/panels/toolbar/toolbar_geometry.h"
 
 inline int ToolbarHeight(const ConfigStore& config) {
-  if (config.Settings.ToolbarHidden != 0) return 0;
-  const int toolbarUnits = ConfigStore::IsLandscape() ? 24 : (config.Settings.LargeToolbar != 0 ? 32 : 26);
-  return toolbarUnits * config.Unit();
+  return config.Settings.ToolbarHidden != 0 ? 0 : ToolbarBarHeight(config);
 }
