@@ -11,8 +11,11 @@
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/function_keys/function_key.h"
 #include "ime/panels/list_popup/list_popup.h"
+#include "ime/panels/pads/edit_pad.h"
+#include "ime/panels/pads/number_pad.h"
 #include "ime/panels/surface/press_effect.h"
 #include "ime/panels/surface/surface_host.h"
+#include "ime/panels/symbol_pad/symbol_pad.h"
 #include "ime/panels/tips/tip_window.h"
 #include "ime/panels/toolbar/toolbar.h"
 
@@ -42,8 +45,14 @@ void KeyboardController::Init(const HostConnection& connection) {
   listPopup_ = std::make_unique<ListPopup>(this);
   if (!tipWindow_) tipWindow_ = std::make_unique<TipWindow>(this);
   if (ConfigStore::Instance()->Settings.ToolbarHidden == 0) toolbar_ = std::make_unique<Toolbar>(this);
+  numberPad_ = std::make_unique<NumberPad>(this);
+  symbolPad_ = std::make_unique<SymbolPad>(this);
+  editPad_ = std::make_unique<EditPad>(this);
   panelStack_.SetPanel(PanelKind::kSurfaceHost, surfaceHost_.get());
-  panelList_ = {surfaceHost_.get()};
+  panelStack_.SetPanel(PanelKind::kNumberPad, numberPad_.get());
+  panelStack_.SetPanel(PanelKind::kSymbolPad, symbolPad_.get());
+  panelStack_.SetPanel(PanelKind::kEditPad, editPad_.get());
+  panelList_ = {surfaceHost_.get(), numberPad_.get(), symbolPad_.get(), editPad_.get()};
   panelStack_.BringToTop(PanelKind::kSurfaceHost);
   capture_ = Capture::kNothing;
   ShowTip(kTipLayoutSwitch);
@@ -54,6 +63,9 @@ void KeyboardController::Shutdown() {
   panelList_.clear();
   candidateBar_.reset();
   surfaceHost_.reset();
+  numberPad_.reset();
+  symbolPad_.reset();
+  editPad_.reset();
   listPopup_.reset();
   toolbar_.reset();
   pressEffect_.reset();

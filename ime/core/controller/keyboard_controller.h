@@ -28,6 +28,9 @@ class SurfaceHost;
 class SurfaceProvider;
 class TipWindow;
 class Toolbar;
+class NumberPad;
+class SymbolPad;
+class EditPad;
 
 // The input-method object of the current selection: after a relayout it tells the input panel
 // the keyboard's new size at the next paint.
@@ -229,6 +232,9 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   // The panels, each made once by Init.
   std::unique_ptr<::PressEffect> pressEffect_;
   std::unique_ptr<SurfaceHost> surfaceHost_;
+  std::unique_ptr<NumberPad> numberPad_;
+  std::unique_ptr<SymbolPad> symbolPad_;
+  std::unique_ptr<EditPad> editPad_;
   std::unique_ptr<CandidateBar> candidateBar_;
   std::unique_ptr<ListPopup> listPopup_;
   // Kept by Shutdown: the tip flags it writes outlive the panels.

@@ -41,7 +41,11 @@ class KeyboardControllerTest : public ::testing::Test {
 TEST_F(KeyboardControllerTest, StartsWithTheKeyboardOnTopAndCanBePoppedEmpty) {
   EXPECT_EQ(controller_.TopPanelKind(), PanelKind::kSurfaceHost);
   EXPECT_NE(controller_.PressEffect(), nullptr);
-  controller_.ShowPanel(PanelKind::kNumberPad);
+  for (PanelKind pad : {PanelKind::kNumberPad, PanelKind::kSymbolPad, PanelKind::kEditPad}) {
+    controller_.ShowPanel(pad);
+    EXPECT_EQ(controller_.TopPanelKind(), pad);
+    EXPECT_EQ(controller_.PopPanel(), pad);
+  }
   EXPECT_EQ(controller_.TopPanelKind(), PanelKind::kSurfaceHost);
   EXPECT_EQ(controller_.PopPanel(), PanelKind::kSurfaceHost);
   EXPECT_EQ(controller_.TopPanelKind(), PanelKind::kNone);
