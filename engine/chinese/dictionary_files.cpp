@@ -2,6 +2,7 @@
 
 #include <array>
 #include <list>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ namespace {
 // Openers of the same identity share an entry only when they name the same file: two install
 // trees each holding a "chinese" folder must not read each other's dictionary.
 std::list<DictionaryFile>& OpenFiles() {
-  // Never destroyed: engines held by other statics close their files while the module unloads.
-  static auto* files = new std::list<DictionaryFile>;
+  // Built in place and never destroyed: engines that other statics free while the module unloads
+  // still close their files here. Nothing stays on the heap once every file is closed.
+  alignas(std::list<DictionaryFile>) static unsigned char storage[sizeof(std::list<DictionaryFile>)];
+  static auto* files = new (storage) std::list<DictionaryFile>;
   return *files;
 }
 
