@@ -7,6 +7,8 @@ set(SKARLUND_INSTALL_DIR "${SKARLUND_DEVICE_ROOT}/Program Files/Skarlund")
 set(SKARLUND_SURFACES_DIR "${SKARLUND_INSTALL_DIR}/Surfaces")
 set(SKARLUND_RESOURCES_DIR "${SKARLUND_INSTALL_DIR}/Resources")
 set(SKARLUND_WINDOWS_DIR "${SKARLUND_DEVICE_ROOT}/Windows")
+# The package the device's installer receives, laid out as the device tree.
+set(SKARLUND_PACKAGE_ROOT "${CMAKE_BINARY_DIR}/package")
 file(MAKE_DIRECTORY "${SKARLUND_WINDOWS_DIR}" "${SKARLUND_SURFACES_DIR}" "${SKARLUND_RESOURCES_DIR}")
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
@@ -35,16 +37,23 @@ add_compile_definitions(SKARLUND_BUILD_DEVICE_ROOT="${SKARLUND_DEVICE_ROOT}"
 include_directories(${CMAKE_SOURCE_DIR})
 
 # A deliverable keeps the file name the device knows it by ("Lorimbe.dll", "Kickwell.exe") and is
-# built straight into its installed place in the device tree.
-#   skarlund_deliverable(TARGET FILE <name> DIR <folder below the device root>)
+# built straight into its installed place in the device tree; with PACKAGE it is also copied to
+# the same place in the package.
+#   skarlund_deliverable(TARGET FILE <name> DIR <folder below the device root> [PACKAGE])
 function(skarlund_deliverable target)
-  cmake_parse_arguments(ARG "" "FILE;DIR" "" ${ARGN})
+  cmake_parse_arguments(ARG "PACKAGE" "FILE;DIR" "" ${ARGN})
   get_filename_component(stem "${ARG_FILE}" NAME_WLE)
   get_filename_component(ext "${ARG_FILE}" LAST_EXT)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME "${stem}" PREFIX "" SUFFIX "${ext}"
     LIBRARY_OUTPUT_DIRECTORY "${SKARLUND_DEVICE_ROOT}/${ARG_DIR}"
     RUNTIME_OUTPUT_DIRECTORY "${SKARLUND_DEVICE_ROOT}/${ARG_DIR}")
+  if(ARG_PACKAGE)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${SKARLUND_PACKAGE_ROOT}/${ARG_DIR}"
+      COMMAND "${CMAKE_COMMAND}" -E copy "$<TARGET_FILE:${target}>" "${SKARLUND_PACKAGE_ROOT}/${ARG_DIR}/"
+      VERBATIM)
+  endif()
 endfunction()
 
 include(GoogleTest)

@@ -108,6 +108,33 @@ TEST_F(SystemDictionaryTest, SyllablesWordsAndCharactersAreFoundAlongTheirReadin
   EXPECT_FALSE(IsKnownChineseWord(u"中国"));
 }
 
+// Two keys spelling zhong and guo, then the last key's tail range: a syllable typed in part.
+TEST_F(SystemDictionaryTest, TheLatticeSearchVisitsEverySpanAndCompletesTheLastSyllable) {
+  struct Seen : WordVisitor {
+    int VisitWords(const Visit& visit) override {
+      visits.push_back(std::u16string(store->FirstWord(visit.node).View()) + u"/" +
+                       std::u16string(visit.reading) + u"/" + static_cast<char16_t>(u'0' + visit.end) +
+                       (visit.completion ? u"c" : u"") + (visit.abbreviated ? u"a" : u"") +
+                       (visit.cell ? u"" : u"-"));
+      return 0;
+    }
+    SystemDictionary* store = nullptr;
+    std::vector<std::u16string> visits;
+  } seen;
+  seen.store = &Store();
+  SentenceLattice lattice(2);
+  lattice.flag = 1;
+  lattice.Cell(0, 1).syllables = {Syllable("zhong")};
+  lattice.Cell(1, 1).syllables = {Syllable("guo")};
+  lattice.tailRanges[0][0] = LetterRange(Store().Bytes(), dictionaries_.Tables().syllables, 'x');
+  lattice.tailRangeCount[0] = 1;
+  SearchState().lattice = &lattice;
+  Store().SetVisitor(&seen);
+  EXPECT_FALSE(SearchFromStart(Store()));
+  SearchState().lattice = nullptr;
+  EXPECT_THAT(seen.visits, ElementsAre(u"中/Zhong/1a", u"中心/ZhongX/4c-", u"中国/ZhongGuo/2"));
+}
+
 TEST_F(SystemDictionaryTest, InitialsFindTheWordsTheyBegin) {
   struct Found : WordVisitor {
     int VisitWords(const Visit& visit) override {

@@ -14,8 +14,10 @@
 
 namespace {
 
-// How long a call waits for another process's transaction before it gives up with ERROR_BUSY.
-constexpr int kBusyTimeoutMs = 5000;
+// How long a call waits for other processes' transactions before it gives up with ERROR_BUSY. A
+// waiter can lose the lock to a busy writer's next transaction many times over on a loaded
+// machine, and giving up loses a setting, so the wait is long.
+constexpr int kBusyTimeoutMs = 20000;
 // How often switching a new file to write-ahead logging is tried again while another process
 // holds it.
 constexpr int kWalRetryMs = 5;

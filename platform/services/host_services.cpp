@@ -49,6 +49,8 @@ void HostServices::PlaySoundFile(std::u16string_view /*devicePath*/, bool /*wait
 
 void HostServices::StopSound() {}
 
+std::optional<std::u16string> HostServices::ClipboardText() { return std::nullopt; }
+
 HostServices& CurrentHostServices() {
   static HostServices* headless = new HostServices;  // serves traces written by statics at exit
   HostServices* services = installed.load();

@@ -9,7 +9,9 @@
 // default body, a recording in RecordingHostServices, and its device call in a header of its own
 // in this folder beside message_box.h.
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/base/win_types.h"
@@ -42,6 +44,9 @@ class HostServices {
   virtual void PlaySoundFile(std::u16string_view devicePath, bool waitUntilDone);
   // Stops the sound playing, if any. Headless: nothing.
   virtual void StopSound();
+
+  // The text on the device's clipboard, or nullopt when it holds none. Headless: none.
+  virtual std::optional<std::u16string> ClipboardText();
 };
 
 // The services every device call goes to: the installed ones, else the headless default.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/last_error.h"
+#include "platform/services/clipboard.h"
 #include "platform/services/debug_output.h"
 #include "platform/services/message_box.h"
 #include "platform/services/recording_host_services.h"
@@ -86,4 +87,27 @@ TEST(RecordingHostServices, PutBackWhatWasInstalledBeforeWhenTheyGo) {
     EXPECT_TRUE(outer.Beeps().empty());
   }
   EXPECT_EQ(&CurrentHostServices(), headless);
+}
+
+TEST(Clipboard, HandsOutTheHostsTextWhileOpen) {
+  RecordingHostServices host;
+  host.SetClipboardText(std::u16string(u"ab\0c", 4));
+  EXPECT_EQ(GetClipboardData(CF_UNICODETEXT), nullptr);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EXPECT_FALSE(OpenClipboard(nullptr));
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(GlobalSize(data), 5 * sizeof(char16_t));
+  EXPECT_EQ(std::u16string_view(static_cast<const char16_t*>(data), 4), std::u16string_view(u"ab\0c", 4));
+  EXPECT_EQ(GetClipboardData(1), nullptr);
+  EXPECT_TRUE(CloseClipboard());
+  EXPECT_FALSE(CloseClipboard());
+  EXPECT_EQ(GetClipboardData(CF_UNICODETEXT), nullptr);
+}
+
+TEST(Clipboard, HasNoTextWhenTheHostHoldsNone) {
+  RecordingHostServices host;
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EXPECT_EQ(GetClipboardData(CF_UNICODETEXT), nullptr);
+  EXPECT_TRUE(CloseClipboard());
 }

@@ -42,8 +42,9 @@ struct ChsModel {
 
 // The level policy: single characters by the rank of their weight (500 at level 7, then 1,000 at 6,
 // 2,000 at 5, 2,500 at 4, 3,000 at 3, the remaining weighed ones at 1, unweighed 0); words by the
-// share of weighed words of their length that outweigh them (2% at 7, 8% at 6, 20% at 5, 40% at 4,
-// 70% at 3, the rest 2; unweighed 0 for two characters, 1 for longer ones, so they stay offered).
+// share of weighed words of their length that outweigh them (under 2% at 7, under 10% at 6, 20% at
+// 5, 40% at 4, 70% at 3, the rest 2; unweighed 0 for two characters, 1 for longer ones, so they
+// stay offered).
 ChsModel BuildChsModel(const std::vector<SourceWord>& source, const std::map<char16_t, std::string>& strokes);
 
 // Four bits a stroke (h 3, s 5, p 6, n 9, z 10), the first stroke lowest, at most sixteen strokes.

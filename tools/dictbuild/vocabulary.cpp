@@ -1,7 +1,6 @@
 #include "tools/dictbuild/vocabulary.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/western/image_format.h"
 #include "tools/dictbuild/word_text.h"
@@ -63,21 +62,23 @@ std::size_t Vocabulary::AddSpellings(const std::vector<std::string>& words, std:
   }
   std::size_t taken = 0;
   std::size_t newWords = 0;
-  for (const auto& [key, display] : std::views::join(byLength)) {
-    if (display.size() > 2 && display.ends_with("'s")) {
-      const auto stem = words_.find(*options_.coding.KeyFormOf(display.substr(0, display.size() - 2)));
-      if (stem == words_.end() || stem->second.rank == kUnranked ||
-          stem->second.rank >= options_.cliticStemRank) {
-        continue;
+  for (const auto& sameLength : byLength) {
+    for (const auto& [key, display] : sameLength) {
+      if (display.size() > 2 && display.ends_with("'s")) {
+        const auto stem = words_.find(*options_.coding.KeyFormOf(display.substr(0, display.size() - 2)));
+        if (stem == words_.end() || stem->second.rank == kUnranked ||
+            stem->second.rank >= options_.cliticStemRank) {
+          continue;
+        }
       }
+      if (!words_.contains(key)) {
+        if (newWords == newWordLimit) continue;
+        ++newWords;
+      }
+      VocabularyWord& word = words_[key];
+      if (!word.spellingFixed) word.spellings.insert(display);
+      ++taken;
     }
-    if (!words_.contains(key)) {
-      if (newWords == newWordLimit) continue;
-      ++newWords;
-    }
-    VocabularyWord& word = words_[key];
-    if (!word.spellingFixed) word.spellings.insert(display);
-    ++taken;
   }
   return taken;
 }

@@ -5,20 +5,17 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
-#include "ime/core/config/setting_text.h"
 #include "ime/core/config/settings_key.h"
 #include "ime/core/elements/key_grid.h"
 #include "ime/core/elements/keyboard_test_device.h"
 #include "ime/core/host/mock_keyboard_host.h"
 #include "ime/core/keys/element_codes.h"
 #include "ime/core/keys/letter_key.h"
+#include "ime/core/skin/feedback_recorder.h"
 #include "platform/registry/registry.h"
-#include "platform/services/recording_host_services.h"
 
 using testing::_;
 using testing::NiceMock;
@@ -81,18 +78,6 @@ class PanelTest : public testing::Test {
     ON_CALL(host_, OnKey(_, _, _)).WillByDefault([this](KeyObject* key, int, int) { sent_.push_back(key); });
     device_.onTimer = [this](HWND window, UINT id) { pad_.OnTimer(window, id); };
     device_.Clock().Advance(1000);
-    // Presses click: sounds on, and the click in a surfaces folder of this device.
-    KeyboardTestDevice::Config().Settings.SoundEffects = 1;
-    AssignSettingText(KeyboardTestDevice::Config().SurfacesFolder, u"\\Surfaces\\");
-    std::filesystem::create_directories(DeviceRoot() + "/Surfaces");
-    std::ofstream(DeviceRoot() + "/Surfaces/kbvoice.wav") << "RIFF";
-  }
-
-  // How many key sounds were started (each press first stops the sound before).
-  std::size_t KeySoundsPlayed() const {
-    std::size_t played = 0;
-    for (const auto& sound : services_.Sounds()) played += sound.file.ends_with(u"kbvoice.wav");
-    return played;
   }
 
   static POINT CentreOf(UiElement& element) {
@@ -113,7 +98,7 @@ class PanelTest : public testing::Test {
   std::size_t TakeSentCount() { return std::exchange(sent_, {}).size(); }
 
   KeyboardTestDevice device_{1};
-  RecordingHostServices services_;
+  FeedbackRecorder feedback_;
   NiceMock<MockKeyboardHost> host_;
   LetterKey key_{u'7', u"7", kCharacterKeyFlags};
   TestPad pad_{&host_, &key_, true};
@@ -123,7 +108,7 @@ class PanelTest : public testing::Test {
 TEST_F(PanelTest, AHeldKeyRepeatsAfterHalfASecondEveryFiftyMilliseconds) {
   const POINT point = CentreOf(*pad_.letter);
   Down(pad_, point);
-  EXPECT_EQ(KeySoundsPlayed(), 1u);
+  EXPECT_EQ(feedback_.Played(kKeySound), 1u);
   EXPECT_TRUE(pad_.letter->IsPressed());
   // Milliseconds since the press, and the keys sent by then.
   const std::pair<int, std::size_t> schedule[] = {{499, 0}, {500, 1}, {549, 1}, {550, 2}, {600, 3}};

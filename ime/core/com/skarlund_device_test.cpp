@@ -1,0 +1,66 @@
+// The keyboard end to end: installed from the build's files into a device of its own and run by
+// skarlund-device's input panel from a script.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/graphics/bitmap_pixels.h"
+#include "platform/images/png.h"
+#include "platform/testing/temp_device_root.h"
+
+namespace {
+
+// Runs skarlund-device with the arguments (shell words); its exit code.
+int RunDevice(const std::string& arguments) {
+  const std::string command =
+      std::string("'") + SKARLUND_DEVICE_PROGRAM + "' " + arguments + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
+  TempDeviceRoot device("keyboard-e2e");
+  const std::filesystem::path package = device.Host("package");
+  std::filesystem::create_directories(package);
+  std::filesystem::copy(std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files",
+                        package / "Program Files", std::filesystem::copy_options::recursive);
+  const std::string root = "--root '" + device.Host("root").string() + "' ";
+  std::filesystem::create_directories(device.Host("root"));
+  ASSERT_EQ(RunDevice(root + "install '" + package.string() + "'"), 0);
+
+  // A tap on the keys and one on the candidate bar's number-pad key, on the VGA screen.
+  const std::string shot = device.Host("keyboard.png").string();
+  device.WriteHostFile("tap.script", "tap 240 500\ntap 120 330\nwait 100\nscreenshot \"" + shot + "\"\n");
+  ASSERT_EQ(RunDevice(root + "play '" + device.Host("tap.script").string() + "'"), 0);
+
+  HBITMAP screen = LoadPngFile(shot);
+  ASSERT_NE(screen, nullptr);
+  const std::optional<BitmapPixelView> pixels = BitmapPixels(screen);
+  ASSERT_TRUE(pixels);
+  ASSERT_EQ(pixels->width, 480);
+  ASSERT_EQ(pixels->height, 640);
+  // The panel was told the keyboard's full height: four rows of 72 and the toolbar's 52.
+  // The skin painted it: the function keys and the surface's keys stand out from the background,
+  // nothing is left black.
+  std::set<COLORREF> barColours;
+  std::set<COLORREF> keyColours;
+  bool blackLeft = false;
+  for (int y = 300; y < 640; ++y) {
+    for (int x = 0; x < 480; ++x) {
+      const COLORREF colour = pixels->pixels[y * 480 + x] & 0xFFFFFF;
+      (y < 372 ? barColours : keyColours).insert(colour);
+      blackLeft = blackLeft || colour == 0;
+    }
+  }
+  EXPECT_GT(barColours.size(), 8u);
+  EXPECT_GT(keyColours.size(), 8u);
+  EXPECT_FALSE(blackLeft);
+  DeleteObject(reinterpret_cast<HGDIOBJ>(screen));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The surface host: which surface is current, what it remembers of it, the stroke surface's own
+// layout, and the toolbar's page commands.
+
+#include "ime/panels/surface/surface_host.h"
+
+#include <list>
+
+#include "ime/core/gestures/gesture_results.h"
+#include "ime/panels/surface/surface_test_support.h"
+#include "ime/panels/surface/surface_view.h"
+
+namespace {
+
+using ::testing::Return;
+
+class SurfaceHostTest : public SurfaceTest {
+ protected:
+  void AddProviders(std::initializer_list<std::u16string> names) {
+    for (const std::u16string& name : names) {
+      providers_.emplace_back(english_, &engine_, name);
+      list_.providers.push_back(&providers_.back());
+    }
+  }
+  std::u16string StoredSurface() {
+    std::array<char16_t, 261> name{};
+    ReadClassKeyString(u"6", name);
+    return name.data();
+  }
+  // The mock's stroke-surface answer follows the host's current surface, as the controller's does.
+  void FollowCurrentSurface(SurfaceHost& surfaces) {
+    ON_CALL(host_, IsStrokeSurface()).WillByDefault([this, &surfaces] {
+      return list_.ProviderAt(surfaces.CurrentIndex()) != nullptr &&
+             std::u16string_view(list_.ProviderAt(surfaces.CurrentIndex())->GetName()) == kStrokeSurfaceName;
+    });
+  }
+
+  std::list<TestSurfaceProvider> providers_;
+  TestProviderList list_;
+};
+
+TEST_F(SurfaceHostTest, MakesViewsForTheFirstFourProvidersAndRemembersTheSelectedName) {
+  AddProviders({u"English", u"German", u"French", u"Dutch", u"Swedish"});
+  ASSERT_TRUE(WriteClassKeyString(u"6", u"French"));
+  SurfaceHost surfaces(&host_, list_);
+  EXPECT_EQ(surfaces.CurrentIndex(), 2);
+  EXPECT_NE(surfaces.ViewAt(3), nullptr);
+  EXPECT_EQ(surfaces.ViewAt(4), nullptr);
+  EXPECT_EQ(surfaces.Engine(), &engine_);
+
+  // The fifth surface can be selected but has no view: nothing is forwarded.
+  surfaces.SelectSurface(4);
+  EXPECT_EQ(StoredSurface(), u"Swedish");
+  EXPECT_EQ(surfaces.Engine(), nullptr);
+  surfaces.OnPointerDown(device_.Window(), 10, 60);
+  surfaces.SelectSurface(5);  // beyond the providers: nothing changes
+  EXPECT_EQ(surfaces.CurrentIndex(), 4);
+}
+
+TEST_F(SurfaceHostTest, AnUnknownStoredNameSelectsTheFirstSurface) {
+  AddProviders({u"English", u"German"});
+  ASSERT_TRUE(WriteClassKeyString(u"6", u"Klingon"));
+  EXPECT_EQ(SurfaceHost(&host_, list_).CurrentIndex(), 0);
+}
+
+TEST_F(SurfaceHostTest, TheStrokeSurfaceUsesThePhonePadAndGivesTheLayoutBack) {
+  AddProviders({u"English", kStrokeSurfaceName});
+  SurfaceHost surfaces(&host_, list_);
+  FollowCurrentSurface(surfaces);
+  ASSERT_EQ(LayoutInForce(), KeyLayout::kFullQwerty);
+  surfaces.SelectSurface(1);
+  EXPECT_EQ(LayoutInForce(), KeyLayout::kPhonePad);
+  EXPECT_EQ(ReadSettingDwordOr(kSettingPhonePad, -1), 1);
+  EXPECT_EQ(surfaces.ViewAt(0)->Children(), surfaces.ViewAt(0)->KeySet(KeyLayout::kPhonePad));
+
+  // A layout chosen meanwhile is undone when another surface is selected.
+  Settings().PhonePad = 0;
+  Settings().FullQwerty = 0;
+  surfaces.SelectSurface(0);
+  EXPECT_EQ(LayoutInForce(), KeyLayout::kFullQwerty);
+  EXPECT_EQ(ReadSettingDwordOr(kSettingFullQwerty, -1), 1);
+  EXPECT_EQ(surfaces.ViewAt(1)->Children(), surfaces.ViewAt(1)->KeySet(KeyLayout::kFullQwerty));
+  EXPECT_EQ(StoredSurface(), u"English");
+}
+
+TEST_F(SurfaceHostTest, TheShiftCommandCyclesTheCapitalMode) {
+  AddProviders({u"English"});
+  SurfaceHost surfaces(&host_, list_);
+  SurfaceView& view = *surfaces.CurrentView();
+  const auto after = [&](int result) {
+    surfaces.OnPageCommand(result, SurfaceHost::kCapitalModeCommand);
+    return view.CapitalMode();
+  };
+  EXPECT_EQ(after(gesture::kTap), SurfaceView::kCapitalOnce);
+  EXPECT_EQ(after(gesture::kTap), SurfaceView::kCapsLock);
+  EXPECT_EQ(after(gesture::kTap), SurfaceView::kCapitalOff);
+  EXPECT_EQ(after(gesture::kLongPress), SurfaceView::kCapsLock);
+  EXPECT_EQ(after(gesture::kDown), SurfaceView::kCapitalOff);
+  EXPECT_EQ(after(gesture::kTap), SurfaceView::kCapitalOnce);
+  EXPECT_EQ(after(gesture::kDown), SurfaceView::kCapsLock);
+
+  surfaces.OnPageCommand(gesture::kTap, SurfaceHost::kNextLayoutCommand);
+  EXPECT_EQ(LayoutInForce(), KeyLayout::kPhonePad);
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+// Kickwell.exe takes no arguments and always ends with 0.
+
+#include "startup/kickwell.h"
+
+int main() { return KickwellMain(); }
