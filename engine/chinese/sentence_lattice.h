@@ -3,9 +3,9 @@
 // syllables it can spell, and what the sentence scoring keeps for the span.
 
 #include <array>
-#include <span>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 

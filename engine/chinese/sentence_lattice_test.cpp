@@ -3,11 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
+#include "engine/chinese/built_chinese_image.h"
 #include "engine/chinese/candidate_visitors.h"
 #include "engine/chinese/chinese_test_fixture.h"
 #include "engine/chinese/lattice_search.h"
@@ -243,13 +241,9 @@ class RealImageTest : public ChineseDictionaryTest {
  protected:
   void SetUp() override {
     ChineseDictionaryTest::SetUp();
-    const std::filesystem::path image =
-        std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files/Skarlund/Surfaces/chinese/chs.img";
-    std::ifstream in(image, std::ios::binary);
-    if (!in) GTEST_SKIP() << image << " is not built";
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    WriteImage("chinese", bytes.str());
+    const std::optional<std::string> image = BuiltChineseImage();
+    if (!image) GTEST_SKIP() << "the chinese chs.img is not built";
+    WriteImage("chinese", *image);
     ASSERT_TRUE(Open());
   }
   void TearDown() override { SearchState() = {}; }

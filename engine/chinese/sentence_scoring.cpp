@@ -6,6 +6,7 @@
 
 #include "engine/chinese/chs_format.h"
 #include "engine/chinese/lattice_search.h"
+#include "engine/chinese/published_search_state.h"
 #include "engine/chinese/search_state.h"
 #include "engine/chinese/sentence_lattice.h"
 
@@ -30,20 +31,6 @@ std::int32_t WordMark(std::uint32_t node, std::uint32_t kind) {
 bool CountsTowardSentence(int depth, int level) { return depth > 2 || level >= (depth == 1 ? 5 : 3); }
 
 int UserWordLevel(int depth) { return depth == 2 ? 5 : 4; }
-
-// Publishes the lattice for the searches of one operation and restores what was there.
-class PublishedLattice {
- public:
-  explicit PublishedLattice(SentenceLattice* lattice) : previous_(SearchState().lattice) {
-    SearchState().lattice = lattice;
-  }
-  ~PublishedLattice() { SearchState().lattice = previous_; }
-  PublishedLattice(const PublishedLattice&) = delete;
-  PublishedLattice& operator=(const PublishedLattice&) = delete;
-
- private:
-  SentenceLattice* previous_;
-};
 
 bool SearchAllSpans(DictionaryStore& store, WordVisitor& visitor) {
   store.SetVisitor(&visitor);
@@ -104,7 +91,7 @@ int UserScoreVisitor::VisitWords(const Visit& visit) {
 Candidate SentenceLattice::BestPath() {
   ChineseSearchState& state = SearchState();
   if (keyCount == 0 || !state.system) return {};
-  const PublishedLattice published(this);
+  const PublishedLattice published(*this);
   SystemScoreVisitor systemScore(*state.system);
   SearchAllSpans(*state.system, systemScore);
   if (Cell(0, keyCount).HasBest()) return {};

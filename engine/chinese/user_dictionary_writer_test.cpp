@@ -1,22 +1,14 @@
 #include "engine/chinese/user_dictionary_writer.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdio>
-#include <cstring>
 
 #include "engine/chinese/chinese_test_fixture.h"
 #include "engine/chinese/chs_format.h"
 #include "engine/chinese/search_state.h"
 #include "engine/chinese/word_lookups.h"
-#include "platform/text/utf16.h"
-
-extern char** environ;
+#include "platform/locks/locks.h"
 
 namespace {
 
@@ -150,50 +142,45 @@ TEST_F(UserDictionaryWriterTest, AUsedSizeBeyondTheFileWritesNothing) {
   EXPECT_EQ(ReadHostFile(kUserFile).size(), chs::kNewUserFileSize);
 }
 
-// named_mutex_holder holds the dictionaries' write lock in a process of its own.
+// A process of its own that holds the dictionaries' write lock until it is let go.
 class LockHolder {
  public:
-  explicit LockHolder(const std::filesystem::path& root) {
-    int toChild[2];
-    int fromChild[2];
-    if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) std::abort();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-    std::string program = NAMED_MUTEX_HOLDER;
-    std::string rootArgument = root.string();
-    std::string name = "_skarlund_chs_dic_usr_mutex";
-    char* argv[] = {program.data(), rootArgument.data(), name.data(), nullptr};
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    input_ = toChild[1];
-    output_ = ::fdopen(fromChild[0], "r");
+  LockHolder() {
+    if (::pipe(held_) != 0 || ::pipe(release_) != 0) std::abort();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(release_[1]);
+      HANDLE mutex = CreateMutexW(nullptr, FALSE, u"_skarlund_chs_dic_usr_mutex");
+      const char held = mutex && WaitForSingleObject(mutex, 1000) == WAIT_OBJECT_0 ? 'y' : 'n';
+      [[maybe_unused]] const auto written = ::write(held_[1], &held, 1);
+      char ignored;
+      [[maybe_unused]] const auto read = ::read(release_[0], &ignored, 1);  // until the test lets go
+      ::_exit(0);
+    }
+    ::close(held_[1]);
+    ::close(release_[0]);
   }
   ~LockHolder() {
-    ::close(input_);
+    ::close(release_[1]);
     if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-    std::fclose(output_);
+    ::close(held_[0]);
   }
-  std::string ReadLine() {
-    char line[64] = {};
-    if (!std::fgets(line, sizeof line, output_)) return "(no output)";
-    return std::string(line, std::strcspn(line, "\n"));
+  bool Held() {
+    char held = 'n';
+    return ::read(held_[0], &held, 1) == 1 && held == 'y';
   }
 
  private:
+  int held_[2] = {-1, -1};
+  int release_[2] = {-1, -1};
   pid_t pid_ = -1;
-  int input_ = -1;
-  std::FILE* output_ = nullptr;
 };
 
 TEST_F(UserDictionaryWriterTest, AWordIsNotWrittenWhileAnotherProcessHoldsTheLock) {
   OpenWithUsedSize(chs::kUserHeaderSize);
   {
-    LockHolder holder(root_);
-    ASSERT_EQ(holder.ReadLine(), "wait 0");
+    LockHolder holder;
+    ASSERT_TRUE(holder.Held());
     EXPECT_FALSE(Learn(u"中国", u"zhongguo"));
     EXPECT_EQ(Used(), chs::kUserHeaderSize);
   }

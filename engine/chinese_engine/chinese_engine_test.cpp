@@ -3,9 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/chinese/built_chinese_image.h"
 #include "engine/chinese/search_state.h"
 #include "engine/chinese_engine/fixture_images.h"
 #include "engine/western_engine/western_engine_fixture.h"
@@ -148,13 +146,9 @@ TEST_F(ChineseEngineTest, AFolderWithoutAUsableImageHasNoEngine) {
 
 // The image the build makes for the "chinese" folder, copied into the test's device root.
 TEST_F(ChineseEngineTest, TheRealImageAnswersACandidateQuery) {
-  const std::filesystem::path image =
-      std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files/Skarlund/Surfaces/chinese/chs.img";
-  std::ifstream in(image, std::ios::binary);
-  if (!in) GTEST_SKIP() << image << " is not built";
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  device_.WriteHostFile("Surfaces/chinese/chs.img", bytes.str());
+  const std::optional<std::string> image = BuiltChineseImage();
+  if (!image) GTEST_SKIP() << "the chinese chs.img is not built";
+  device_.WriteHostFile("Surfaces/chinese/chs.img", *image);
   const auto engine = Make();
   const Query query = Ask(*engine, kQwerty, "zhongguo");
   ASSERT_FALSE(query.words.empty());

@@ -4,6 +4,7 @@
 
 #include "engine/chinese/candidate_visitors.h"
 #include "engine/chinese/lattice_search.h"
+#include "engine/chinese/published_search_state.h"
 #include "engine/chinese/ranked_collectors.h"
 #include "engine/chinese/search_state.h"
 #include "engine/chinese/sentence_lattice.h"
@@ -61,23 +62,6 @@ DictionaryHit HitOf(std::u16string_view word, std::uint16_t reading, int level, 
   return hit;
 }
 
-// Publishes a lattice for the searches of one step and takes it back after.
-class LatticeInUse {
- public:
-  explicit LatticeInUse(SentenceLattice& lattice) { SearchState().lattice = &lattice; }
-  ~LatticeInUse() { SearchState().lattice = nullptr; }
-  LatticeInUse(const LatticeInUse&) = delete;
-  LatticeInUse& operator=(const LatticeInUse&) = delete;
-};
-
-class CollectorInUse {
- public:
-  explicit CollectorInUse(CandidateCollector& collector) { SearchState().collector = &collector; }
-  ~CollectorInUse() { SearchState().collector = nullptr; }
-  CollectorInUse(const CollectorInUse&) = delete;
-  CollectorInUse& operator=(const CollectorInUse&) = delete;
-};
-
 }  // namespace
 
 void ChineseEngine::AddContext(CandidateCollector& collector, RecentWords& recent,
@@ -94,7 +78,7 @@ void ChineseEngine::AddContext(CandidateCollector& collector, RecentWords& recen
       letters.insert(letters.end(), keyLetters.begin(), keyLetters.end());
       SentenceLattice lattice = SentenceLattice::Build(letters, state.system->Bytes(), state.syllables,
                                                        static_cast<int>(reading.size()), false);
-      const LatticeInUse published(lattice);
+      const PublishedLattice published(lattice);
       ContinuationVisitor visitor(*state.system, word[0]);
       state.system->SetVisitor(&visitor);
       SearchFromStart(*state.system);
@@ -147,12 +131,12 @@ std::vector<Candidate>* ChineseEngine::GetCandidates(const std::vector<KeyInput>
     // The one key of d, e and f is most often the commonest character of all.
     if (keyCount == 1 && keyLetters[0] == "def") results_.emplace_back(u"的", u"D", 7, 0, 0);
   }
-  const CollectorInUse collecting(*collector);
+  const PublishedCollector collecting(*collector);
   if (composing && recent) AddContext(*collector, *recent, keyLetters);
 
   SentenceLattice lattice =
       SentenceLattice::Build(keyLetters, state.system->Bytes(), state.syllables, chosenSpellingKeys, true);
-  const LatticeInUse published(lattice);
+  const PublishedLattice published(lattice);
   if (wholeSentence_) {
     Candidate sentence = lattice.BestPath();
     if (sentence.word.Length() >= kLeastSentenceCharacters) results_.push_back(std::move(sentence));

@@ -1,10 +1,18 @@
 #include "engine/chinese_engine/fixture_images.h"
 
-#include "engine/chinese/chinese_test_fixture.h"
+#include <fstream>
+#include <sstream>
 
 namespace {
-std::string AsString(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+std::string ReadImage(const char* name) {
+  std::ifstream in(std::string(CHINESE_FIXTURE_DIR) + "/" + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 }  // namespace
 
-std::string SimplifiedFixtureImage() { return AsString(BuildFixtureImage(kSimplifiedTable)); }
-std::string TraditionalFixtureImage() { return AsString(BuildFixtureImage(kTraditionalTable)); }
+std::string SimplifiedFixtureImage() { return ReadImage("simplified.img"); }
+std::string TraditionalFixtureImage() { return ReadImage("traditional.img"); }

@@ -1,6 +1,5 @@
 #pragma once
-// The builder-made chs.img of the Chinese test tables, as file bytes. (The Chinese and the Western
-// builders' headers can't meet in one source file.)
+// The chs.img of the engine tests' reading tables (testdata/), made by the builder at build time.
 
 #include <string>
 
