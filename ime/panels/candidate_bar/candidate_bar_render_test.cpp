@@ -5,14 +5,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
+#include "ime/core/skin/installed_skin.h"
 #include "ime/core/skin/skin_cache.h"
 #include "ime/panels/candidate_bar/candidate_test_support.h"
 #include "ime/panels/list_popup/list_popup.h"
 #include "platform/graphics/gdi.h"
 #include "platform/images/png.h"
-#include "platform/modules/modules.h"
-#include "platform/paths/device_path.h"
 
 namespace {
 
@@ -22,19 +22,10 @@ class CandidateBarRenderTest : public CandidateBarTest {
 
   CandidateBarRenderTest() : CandidateBarTest(kUnit) {}
 
-  void SetUp() override {
-    const std::filesystem::path install = std::filesystem::path(DeviceRoot()) / "Program Files/Skarlund";
-    std::filesystem::create_directories(install);
-    std::filesystem::copy(SKIN_RESOURCES_DIR, install / "Resources",
-                          std::filesystem::copy_options::recursive);
-    std::filesystem::copy_file(TEST_MODULE_PATH, install / "skarlund.dll");
-    module_ = LoadLibraryW(u"\\Program Files\\Skarlund\\skarlund.dll");
-    ASSERT_NE(module_, nullptr);
-    SkinCache::Instance()->Load();
-  }
-  void TearDown() override { FreeLibrary(module_); }
+  void SetUp() override { skin_.emplace(TEST_MODULE_PATH); }
+  void TearDown() override { skin_.reset(); }
 
-  HMODULE module_ = nullptr;
+  std::optional<InstalledSkin> skin_;
 };
 
 TEST_F(CandidateBarRenderTest, PaintsTheBarItsItemsAndTheMenus) {

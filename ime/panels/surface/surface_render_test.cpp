@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <list>
+#include <optional>
 #include <set>
 
+#include "ime/core/skin/installed_skin.h"
 #include "ime/core/skin/skin_cache.h"
 #include "ime/panels/surface/space_key.h"
 #include "ime/panels/surface/surface_host.h"
@@ -27,23 +29,14 @@ class SurfaceRenderTest : public SurfaceTest {
   SurfaceRenderTest() : SurfaceTest(kVgaUnit) {}
 
   void SetUp() override {
-    // The generated skin beside a stand-in skarlund.dll in this test's device.
-    const std::filesystem::path install = std::filesystem::path(DeviceRoot()) / "Program Files" / "Skarlund";
-    std::filesystem::create_directories(install);
-    std::filesystem::copy(
-        std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files" / "Skarlund" / "Resources",
-        install / "Resources", std::filesystem::copy_options::recursive);
-    std::filesystem::copy_file(TEST_MODULE_PATH, install / "skarlund.dll");
-    module_ = LoadLibraryW(u"\\Program Files\\Skarlund\\skarlund.dll");
-    ASSERT_NE(module_, nullptr);
-    SkinCache::Instance()->Load();
+    skin_.emplace(TEST_MODULE_PATH);
     providers_.emplace_back(english_, &engine_);
     list_.providers = {&providers_.back()};
     surfaces_ = std::make_unique<SurfaceHost>(&host_, list_);
   }
   void TearDown() override {
     surfaces_.reset();
-    if (module_ != nullptr) FreeLibrary(module_);
+    skin_.reset();
   }
 
   // The key rows painted into a bitmap of the keyboard's width, saved under `name`.
@@ -86,7 +79,7 @@ class SurfaceRenderTest : public SurfaceTest {
     return colours.size();
   }
 
-  HMODULE module_ = nullptr;
+  std::optional<InstalledSkin> skin_;
   std::list<TestSurfaceProvider> providers_;
   TestProviderList list_;
   std::unique_ptr<SurfaceHost> surfaces_;

@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "ime/core/skin/installed_skin.h"
 #include "ime/core/skin/skin_cache.h"
 #include "ime/panels/pads/edit_pad.h"
 #include "ime/panels/pads/number_pad.h"
@@ -16,7 +18,6 @@
 #include "ime/panels/surface/space_key.h"
 #include "ime/panels/symbol_pad/symbol_pad.h"
 #include "platform/images/png.h"
-#include "platform/modules/modules.h"
 #include "platform/paths/device_path.h"
 
 namespace {
@@ -28,21 +29,10 @@ class PadsRenderTest : public PadTest {
  protected:
   PadsRenderTest() : PadTest(kVgaUnit) {}
 
-  void SetUp() override {
-    // The generated skin beside a stand-in skarlund.dll in this test's device.
-    const std::filesystem::path install = std::filesystem::path(DeviceRoot()) / "Program Files" / "Skarlund";
-    std::filesystem::create_directories(install);
-    std::filesystem::copy(
-        std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files" / "Skarlund" / "Resources",
-        install / "Resources", std::filesystem::copy_options::recursive);
-    std::filesystem::copy_file(TEST_MODULE_PATH, install / "skarlund.dll");
-    module_ = LoadLibraryW(u"\\Program Files\\Skarlund\\skarlund.dll");
-    ASSERT_NE(module_, nullptr);
-    SkinCache::Instance()->Load();
-  }
+  void SetUp() override { skin_.emplace(TEST_MODULE_PATH); }
   void TearDown() override {
     for (HBITMAP bitmap : bitmaps_) DeleteObject(AsGdiObject(bitmap));
-    if (module_ != nullptr) FreeLibrary(module_);
+    skin_.reset();
   }
 
   // The candidate bar's row and the key rows painted into a bitmap, saved under `name`.
@@ -92,7 +82,7 @@ class PadsRenderTest : public PadTest {
   // The generated key face alone shows fewer colours than this.
   static constexpr std::size_t kFaceColours = 32;
 
-  HMODULE module_ = nullptr;
+  std::optional<InstalledSkin> skin_;
   std::vector<HBITMAP> bitmaps_;
 };
 
