@@ -3,7 +3,7 @@
 // (setting 54).
 
 #include "ime/core/config/config_store.h"
-#include "ime/panels/toolbar/toolbar_geometry.h"
+#include "ime/core/config/toolbar_metrics.h"
 
 inline int ToolbarHeight(const ConfigStore& config) {
   return config.Settings.ToolbarHidden != 0 ? 0 : ToolbarBarHeight(config);

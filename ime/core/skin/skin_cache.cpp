@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ime/core/config/module_path.h"
+#include "ime/core/config/toolbar_metrics.h"
 #include "ime/core/words/word_utilities.h"
 #include "platform/graphics/text.h"
 #include "platform/images/bitmap_resources.h"
@@ -46,9 +47,6 @@ RECT Cell(int index, int width, int height, int unit) {
 
 // Paint buffer: 170u high with the toolbar's height (plus 2u) on top unless it is hidden.
 constexpr int kPaintBufferBaseUnits = 170;
-constexpr int kToolbarUnitsLandscape = 24;
-constexpr int kToolbarUnitsLarge = 32;
-constexpr int kToolbarUnitsNormal = 26;
 constexpr int kToolbarMarginUnits = 2;
 constexpr int kKeyBufferWidthUnits = 80;
 constexpr int kKeyBufferHeightUnits = 44;
@@ -191,12 +189,7 @@ SIZE SkinCache::PaintBufferSize() const {
   // The screen's sides, as HORZRES and VERTRES of any context would give them.
   const int longer = std::max(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   int toolbar = 0;
-  if (config_.Settings.ToolbarHidden == 0) {
-    const int units = ConfigStore::IsLandscape()           ? kToolbarUnitsLandscape
-                      : config_.Settings.LargeToolbar != 0 ? kToolbarUnitsLarge
-                                                           : kToolbarUnitsNormal;
-    toolbar = (units + kToolbarMarginUnits) * u;
-  }
+  if (config_.Settings.ToolbarHidden == 0) toolbar = ToolbarBarHeight(config_) + kToolbarMarginUnits * u;
   return {u * longer, (toolbar + kPaintBufferBaseUnits) * u};
 }
 

@@ -3,11 +3,7 @@
 // larger-toolbar option make it.
 
 #include "ime/core/config/config_store.h"
-
-inline int ToolbarBarHeight(const ConfigStore& config) {
-  const int units = ConfigStore::IsLandscape() ? 24 : (config.Settings.LargeToolbar != 0 ? 32 : 26);
-  return units * config.Unit();
-}
+#include "ime/core/config/toolbar_metrics.h"
 
 inline int ToolbarTop(const ConfigStore& config) { return 4 * config.RowHeight() + config.Unit(); }
 
