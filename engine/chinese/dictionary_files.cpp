@@ -104,12 +104,8 @@ DictionaryFile* OpenDictionaryFile(std::u16string_view pathView) {
     ReportDictionaryOpenFailure();
     return nullptr;
   }
-  const DWORD size = GetFileSize(file, nullptr);
-  const HANDLE mapping = size == INVALID_FILE_SIZE
-                             ? nullptr
-                             : CreateFileMappingW(file, nullptr, PAGE_READWRITE, 0, size, nullptr);
-  void* view = mapping ? MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, size) : nullptr;
-  if (mapping) CloseHandle(mapping);
+  DWORD size = 0;
+  void* view = MapWholeFile(file, &size);
   if (!view) {
     CloseHandle(file);
     const std::u16string trace = u"dictionary file not mapped: " + path;

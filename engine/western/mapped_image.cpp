@@ -31,13 +31,9 @@ bool MappedImage::Open(std::u16string_view pathView) {
     ReportOpenFailure(path, GetLastError());
     return false;
   }
-  const DWORD size = GetFileSize(file, nullptr);
-  const HANDLE mapping = size == INVALID_FILE_SIZE
-                             ? nullptr
-                             : CreateFileMappingW(file, nullptr, PAGE_READWRITE, 0, size, nullptr);
-  void* base = mapping ? MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, size) : nullptr;
+  DWORD size = 0;
+  void* base = MapWholeFile(file, &size);
   const DWORD mapError = GetLastError();
-  if (mapping) CloseHandle(mapping);
   CloseHandle(file);
   if (!base) {
     // No message box for this one; a trace still says why the dictionary is empty.

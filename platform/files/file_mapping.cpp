@@ -148,3 +148,15 @@ BOOL UnmapViewOfFile(LPCVOID baseAddress) {
   }
   return ::munmap(const_cast<void*>(baseAddress), length) == 0 ? TRUE : FailWith(ErrorFromErrno(errno));
 }
+
+LPVOID MapWholeFile(HANDLE file, DWORD* size) {
+  *size = GetFileSize(file, nullptr);
+  if (*size == INVALID_FILE_SIZE) return nullptr;
+  const HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READWRITE, 0, *size, nullptr);
+  if (!mapping) return nullptr;
+  void* view = MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, *size);
+  const DWORD mapError = GetLastError();
+  CloseHandle(mapping);
+  SetLastError(mapError);
+  return view;
+}

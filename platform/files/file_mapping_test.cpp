@@ -70,6 +70,23 @@ TEST_F(FileMappingTest, AnEmptyFileCannotBeMapped) {
   CloseHandle(file);
 }
 
+TEST_F(FileMappingTest, AWholeFileMapsWithItsSizeAndAnEmptyOneDoesNot) {
+  WriteHostFile("dict.bin", "abcdef");
+  WriteHostFile("empty.bin", "");
+  HANDLE file = OpenExisting(u"\\dict.bin", kReadWrite);
+  DWORD size = 0;
+  auto* view = static_cast<char*>(MapWholeFile(file, &size));
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(CloseHandle(file));
+  EXPECT_EQ(std::string(view, size), "abcdef");
+  EXPECT_TRUE(UnmapViewOfFile(view));
+
+  HANDLE empty = OpenExisting(u"\\empty.bin", kReadWrite);
+  EXPECT_EQ(MapWholeFile(empty, &size), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_FILE_INVALID);
+  CloseHandle(empty);
+}
+
 TEST_F(FileMappingTest, ProtectionFollowsTheHandlesAccess) {
   WriteHostFile("ro.bin", "read only");
   HANDLE file = OpenExisting(u"\\ro.bin", GENERIC_READ);

@@ -83,6 +83,11 @@ LPVOID MapViewOfFile(HANDLE fileMapping, DWORD desiredAccess, DWORD fileOffsetHi
 BOOL FlushViewOfFile(LPCVOID baseAddress, std::size_t numberOfBytesToFlush);
 BOOL UnmapViewOfFile(LPCVOID baseAddress);
 
+// A read-write view of the whole of an open file (opened for reading and writing), its size in
+// *size; null when the file cannot be sized or mapped, with the reason in GetLastError. The view
+// outlives the file handle and is released with UnmapViewOfFile.
+LPVOID MapWholeFile(HANDLE file, DWORD* size);
+
 // C stdio on a device path (mode as for fopen, e.g. u"rb", u"ab").
 std::FILE* _wfopen(LPCWSTR fileName, LPCWSTR mode);
 
