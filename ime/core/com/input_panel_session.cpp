@@ -1,6 +1,0 @@
-#include "ime/core/com/input_panel_session.h"
-
-InputPanelSession& CurrentSession() {
-  static InputPanelSession session;
-  return session;
-}

@@ -1,0 +1,120 @@
+// The language switches over real surfaces: the engine DLL of the build and surface folders made
+// with the surface compiler, as the controller's provider manager loads them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/surface/surface_fixture.h"
+#include "ime/core/config/settings_key.h"
+#include "ime/keyboard/class_key_test_support.h"
+#include "ime/keyboard/keyboard_controller.h"
+#include "ime/core/elements/keyboard_test_device.h"
+#include "platform/paths/device_path.h"
+#include "platform/registry/registry.h"
+#include "platform/services/recording_host_services.h"
+
+namespace {
+
+const std::filesystem::path kBuildSurfaces =
+    std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files/Skarlund/Surfaces";
+
+// Surfaces "English", "简体中文 (拼音)" and "Deutsch", in this order, with the option sound on.
+class SurfaceSwitchingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path surfaces = std::filesystem::path(DeviceRoot()) / "Surfaces";
+    std::filesystem::create_directories(surfaces);
+    std::filesystem::copy_file(kBuildSurfaces / "Lorimbe.dll", surfaces / "Lorimbe.dll");
+    std::filesystem::copy(kBuildSurfaces / "english", surfaces / "a",
+                          std::filesystem::copy_options::recursive);
+    AddSurface(surfaces / "b", "简体中文 (拼音)");
+    AddSurface(surfaces / "c", "Deutsch");
+    CreateClassKey();
+    KeyboardTestDevice::Config().Settings.LastNonEnglishSurface = -1;
+    KeyboardTestDevice::Config().Settings.SoundEffects = 1;
+
+    manager_ = std::make_unique<SurfaceProviderManager>(u"\\Surfaces\\");
+    manager_->Purge();
+    ASSERT_EQ(manager_->Count(), 3);
+    controller_ = std::make_unique<KeyboardController>(*manager_);
+    controller_->Init({device_.Window(), nullptr, nullptr});
+  }
+  void TearDown() override { controller_->Shutdown(); }
+
+  static void AddSurface(const std::filesystem::path& folder, const std::string& name) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "surface.data", std::ios::binary)
+        << AsString(CompileSurface("name " + name + "\nengine 3\n"));
+  }
+  int LastOther() const { return KeyboardTestDevice::Config().Settings.LastNonEnglishSurface; }
+  std::size_t Sounds() const { return host_.Sounds().size(); }
+
+  KeyboardTestDevice device_{1};
+  RecordingHostServices host_;
+  std::unique_ptr<SurfaceProviderManager> manager_;
+  std::unique_ptr<KeyboardController> controller_;
+};
+
+TEST_F(SurfaceSwitchingTest, TheEnglishToggleReturnsToTheLastOtherSurface) {
+  ASSERT_EQ(controller_->CurrentSurfaceIndex(), 0);
+  // On English with no other surface left yet: nothing, and no sound.
+  controller_->ToggleEnglish();
+  EXPECT_EQ(controller_->CurrentSurfaceIndex(), 0);
+  EXPECT_EQ(Sounds(), 0u);
+
+  controller_->SelectSurface(1);
+  EXPECT_EQ(controller_->ChineseMode(), 3);
+  controller_->ToggleEnglish();
+  EXPECT_EQ(controller_->CurrentSurfaceIndex(), 0);
+  EXPECT_EQ(LastOther(), 1);
+  EXPECT_EQ(ReadSettingDwordOr(57, -2), 1);
+  controller_->ToggleEnglish();
+  EXPECT_EQ(controller_->CurrentSurfaceIndex(), 1);
+
+  controller_->SelectSurface(2);
+  controller_->ToggleEnglish();
+  EXPECT_EQ(controller_->CurrentSurfaceIndex(), 0);
+  EXPECT_EQ(LastOther(), 2);
+  EXPECT_GE(Sounds(), 3u);
+}
+
+TEST_F(SurfaceSwitchingTest, IndicesOutsideTheListAndAForgottenSurfaceSelectNothing) {
+  controller_->SelectSurface(1);
+  for (int index : {-1, 3, 4}) {
+    controller_->SelectSurface(index);
+    EXPECT_EQ(controller_->CurrentSurfaceIndex(), 1) << index;
+  }
+  controller_->SelectSurface(0);
+  KeyboardTestDevice::Config().Settings.LastNonEnglishSurface = 7;
+  const std::size_t before = Sounds();
+  controller_->ToggleEnglish();
+  EXPECT_EQ(controller_->CurrentSurfaceIndex(), 0);
+  EXPECT_EQ(Sounds(), before);
+}
+
+TEST_F(SurfaceSwitchingTest, TheChineseCycleFindsTheOnlyChineseSurface) {
+  controller_->SelectSurface(2);
+  EXPECT_EQ(controller_->ChineseMode(), 0);
+  controller_->CycleChineseMode(0);
+  EXPECT_EQ(controller_->CurrentSurfaceIndex(), 1);
+  EXPECT_FALSE(controller_->IsStrokeSurface());
+  int maxKeys = 5;
+  EXPECT_FALSE(controller_->IsWubiSurface(&maxKeys));
+  EXPECT_EQ(maxKeys, 0);
+}
+
+TEST_F(SurfaceSwitchingTest, TheKeyboardKeyOpensTheLanguageMenuAndAgainTogglesAsItClosesIt) {
+  controller_->SelectSurface(1);
+  controller_->ShowPanel(PanelKind::kSurfaceHost);
+  int kind = -1;
+  ASSERT_TRUE(controller_->ListPopupKind(&kind));
+  EXPECT_EQ(kind, 1);
+  controller_->ShowPanel(PanelKind::kSurfaceHost);
+  EXPECT_FALSE(controller_->ListPopupKind(&kind));
+  EXPECT_EQ(controller_->CurrentSurfaceIndex(), 0);
+  EXPECT_EQ(controller_->TopPanelKind(), PanelKind::kSurfaceHost);
+}
+
+}  // namespace
