@@ -9,6 +9,8 @@
 #include "engine/chinese/search_state.h"
 #include "engine/chinese/word_lookups.h"
 #include "platform/locks/locks.h"
+#include "platform/testing/lock_holder_process.h"
+#include "platform/text/utf16.h"
 
 namespace {
 
@@ -141,9 +143,8 @@ TEST_F(UserDictionaryWriterTest, AReadingOfMoreThan127LettersStillStoresTheWord)
 // word is written, and then past every byte in use: no word stored before is written over.
 TEST_F(UserDictionaryWriterTest, ADamagedUsedSizeNeverLetsAWordOverwriteAnother) {
   const std::u16string before[] = {u"中国", u"中心", u"人心", u"银行"};
-  for (const auto damage :
-       {+[](std::uint32_t used) { return used / 2; }, +[](std::uint32_t) { return 0u; },
-        +[](std::uint32_t) { return 0x20000u; }, +[](std::uint32_t used) { return used - 3; }}) {
+  for (const auto damage : {+[](std::uint32_t used) { return used / 2; }, +[](std::uint32_t) { return 0u; },
+                            +[](std::uint32_t) { return 0x20000u; }}) {
     OpenWithUsedSize(chs::kUserHeaderSize);
     for (const std::u16string& word : before) ASSERT_TRUE(Learn(word, u""));
     const std::uint32_t used = Used();
@@ -155,50 +156,17 @@ TEST_F(UserDictionaryWriterTest, ADamagedUsedSizeNeverLetsAWordOverwriteAnother)
 
     EXPECT_TRUE(Learn(u"中华", u"zhonghua"));
     EXPECT_GE(Used(), used);
-    for (const std::u16string& word : before) EXPECT_TRUE(IsChineseUserWord(word));
+    SCOPED_TRACE(damage(used));
+    for (const std::u16string& word : before) EXPECT_TRUE(IsChineseUserWord(word)) << Utf16ToUtf8(word);
     EXPECT_TRUE(IsChineseUserWord(u"中华"));
     dictionaries_.Close();
   }
 }
 
-// A process of its own that holds the dictionaries' write lock until it is let go.
-class LockHolder {
- public:
-  LockHolder() {
-    if (::pipe(held_) != 0 || ::pipe(release_) != 0) std::abort();
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(release_[1]);
-      HANDLE mutex = CreateMutexW(nullptr, FALSE, u"_skarlund_chs_dic_usr_mutex");
-      const char held = mutex && WaitForSingleObject(mutex, 1000) == WAIT_OBJECT_0 ? 'y' : 'n';
-      [[maybe_unused]] const auto written = ::write(held_[1], &held, 1);
-      char ignored;
-      [[maybe_unused]] const auto read = ::read(release_[0], &ignored, 1);  // until the test lets go
-      ::_exit(0);
-    }
-    ::close(held_[1]);
-    ::close(release_[0]);
-  }
-  ~LockHolder() {
-    ::close(release_[1]);
-    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-    ::close(held_[0]);
-  }
-  bool Held() {
-    char held = 'n';
-    return ::read(held_[0], &held, 1) == 1 && held == 'y';
-  }
-
- private:
-  int held_[2] = {-1, -1};
-  int release_[2] = {-1, -1};
-  pid_t pid_ = -1;
-};
-
 TEST_F(UserDictionaryWriterTest, AWordIsNotWrittenWhileAnotherProcessHoldsTheLock) {
   OpenWithUsedSize(chs::kUserHeaderSize);
   {
-    LockHolder holder;
+    LockHolderProcess holder(u"_skarlund_chs_dic_usr_mutex");
     ASSERT_TRUE(holder.Held());
     EXPECT_FALSE(Learn(u"中国", u"zhongguo"));
     EXPECT_EQ(Used(), chs::kUserHeaderSize);

@@ -13,6 +13,7 @@
 #include "platform/services/recording_host_services.h"
 #include "platform/testing/device_root_test.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/lock_holder_process.h"
 #include "tools/dictbuild/image_builder.h"
 #include "tools/dictbuild/source_text.h"
 
@@ -233,46 +234,12 @@ TEST_F(WesternDictionaryTest, AChangeKeepsWordsAnotherProcessAddedSinceTheLoad) 
   EXPECT_EQ(UserWords(*dictionary), UserWords(*Open()));
 }
 
-// A process of its own that holds the Western lists' write lock until it is let go.
-class ListLockHolder {
- public:
-  ListLockHolder() {
-    if (::pipe(held_) != 0 || ::pipe(release_) != 0) std::abort();
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(release_[1]);
-      HANDLE mutex = CreateMutexW(nullptr, FALSE, u"_skarlund_user_dic_mutex");
-      const char held = mutex && WaitForSingleObject(mutex, 1000) == WAIT_OBJECT_0 ? 'y' : 'n';
-      [[maybe_unused]] const auto written = ::write(held_[1], &held, 1);
-      char ignored;
-      [[maybe_unused]] const auto read = ::read(release_[0], &ignored, 1);
-      ::_exit(0);
-    }
-    ::close(held_[1]);
-    ::close(release_[0]);
-  }
-  ~ListLockHolder() {
-    ::close(release_[1]);
-    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-    ::close(held_[0]);
-  }
-  bool Held() {
-    char held = 'n';
-    return ::read(held_[0], &held, 1) == 1 && held == 'y';
-  }
-
- private:
-  int held_[2] = {-1, -1};
-  int release_[2] = {-1, -1};
-  pid_t pid_ = -1;
-};
-
 TEST_F(WesternDictionaryTest, NothingIsWrittenWhileAnotherProcessHoldsTheListLock) {
   WriteImage("word\t4\n");
   WriteHostFile(kList, Wide(u"Foo 4\n"));
   const auto dictionary = Open();
   {
-    ListLockHolder holder;
+    LockHolderProcess holder(u"_skarlund_user_dic_mutex");
     ASSERT_TRUE(holder.Held());
     EXPECT_FALSE(dictionary->ChangeUserWord("foo", 6, provider_));
     EXPECT_FALSE(dictionary->AppendUserWord("cat", 4, provider_));
