@@ -95,6 +95,25 @@ TEST_F(WesternDictionaryTest, AnEmptyImageFileHoldsNoWordsAndShowsNothing) {
   EXPECT_FALSE(dictionary->ContainsWord("a"));
 }
 
+// An image cut short, or a file of zeros, would give wrong words or none: it is refused like a
+// missing one, with a trace, and the message comes once however often the engine is made.
+TEST_F(WesternDictionaryTest, AnImageWhoseTablesDoNotAddUpIsRefusedWithOneMessageARun) {
+  const std::vector<std::uint8_t> image =
+      BuildImage(ReadSourceText("apple\t4\nbanana\t3\ncherry\t5\nmelon\t2\nzebra\t1\n", "test"));
+  const std::string cases[] = {
+      std::string(image.begin(), image.begin() + static_cast<long>(image.size() / 2)),
+      std::string(image.size(), '\0')};
+  for (const std::string& bytes : cases) {
+    WriteHostFile(kImage, bytes);
+    EXPECT_TRUE(Open()->Image().Empty());
+    EXPECT_TRUE(Open()->Image().Empty());
+  }
+  EXPECT_EQ(host_.MessageBoxes().size(), 1u);
+  EXPECT_EQ(host_.DebugOutput().size(), 4u);
+  WriteHostFile(kImage, std::string(image.begin(), image.end()));
+  EXPECT_TRUE(Open()->FindNode("zebra"));
+}
+
 TEST_F(WesternDictionaryTest, LearnedLevelsAreWrittenIntoTheImageFile) {
   WriteImage("rare\t0\nword\t4\n");
   {
