@@ -72,7 +72,9 @@ void Report(int pipe, char kind, std::u16string_view word) {
     if (count % 10 == 9 && !mine.empty()) {
       // A change of level rewrites the whole list: the step that lost other processes' words.
       const std::u16string& chosen = mine[random() % mine.size()];
-      englishEngine.SetWordPriority(Candidate(chosen.c_str(), 0), static_cast<int>(random() % 8));
+      const int level = static_cast<int>(random() % 8);
+      englishEngine.SetWordPriority(Candidate(chosen.c_str(), 0), level);
+      chineseEngine.SetWordPriority(Candidate(chineseWord.c_str(), 0), level);
       chineseEngine.LearnWord(chineseWord.c_str(), 0, u"");
     }
   }
