@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/western/test_coding_provider.h"
+#include "engine/western/user_word_file.h"
 #include "platform/locks/locks.h"
 #include "platform/services/recording_host_services.h"
 #include "platform/testing/device_root_test.h"
@@ -305,6 +306,11 @@ TEST_F(WesternDictionaryTest, AnAppendNeverJoinsATornLine) {
   limit.reset();
   EXPECT_FALSE(appended);
   EXPECT_EQ(ReadHostFile(kList), Wide(u"cat 4\ndog 5\n"));
+
+  // Bytes of another format (a list not yet converted) are never taken for a torn line.
+  WriteHostFile(kList, "cat 5\ndog");
+  ASSERT_TRUE(AppendToUserFile(UserListPathOf(kFolder), UserListLine(u"emu", 3)));
+  EXPECT_TRUE(ReadHostFile(kList).starts_with("cat 5\ndog"));
 }
 
 TEST_F(WesternDictionaryTest, TemporariesOfRewritesCutShortAreRemovedAtTheNextOpen) {
