@@ -7,7 +7,6 @@
 #include "engine/api/key_input.h"
 #include "engine/api/word_limits.h"
 #include "engine/surface/surface_file_reader.h"
-#include "platform/services/debug_output.h"
 
 namespace {
 // The words that name a language in a surface's name, by language number, in the order searched.
@@ -31,13 +30,6 @@ int SurfaceFolderProvider::Load() {
   Unload();
   std::optional<SurfaceFile> file = ReadFolderDescription(folder_);
   if (!file) return 0;
-  // A damaged description must not bring up another kind of keyboard: an engine number this DLL
-  // has no engine for refuses the surface, and the others keep working.
-  if (file->description.engineType > kEngineMixed) {
-    const std::u16string trace = folder_ + u": the surface description names no known engine";
-    OutputDebugStringW(trace.c_str());
-    return 0;
-  }
   name_ = std::move(file->name);
   description_ = std::move(file->description);
   if (IsWestern()) BuildCharMaps();

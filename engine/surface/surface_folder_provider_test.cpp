@@ -110,20 +110,6 @@ TEST_F(SurfaceFolderProviderTest, AFailedReloadLeavesTheProviderUnloadedWithItsE
   EXPECT_EQ(MakeProvider(u"\\Surfaces\\missing").Load(), 0);
 }
 
-// One damaged byte in the engine number would bring up another kind of keyboard: such a surface is
-// refused, and a sound one beside it still loads.
-TEST_F(SurfaceFolderProviderTest, ASurfaceNamingNoKnownEngineIsRefused) {
-  std::string bytes = AsString(CompileSurface(kWestern));
-  const std::size_t engineByte = 4 + static_cast<std::uint8_t>(bytes[0]) + 3;  // the type's top byte
-  bytes[engineByte] = '\x01';
-  WriteHostFile("Surfaces/damaged/surface.data", bytes);
-  WriteSurface("Surfaces/german/surface.data", kWestern);
-  SurfaceFolderProvider damaged = MakeProvider(u"\\Surfaces\\damaged");
-  EXPECT_EQ(damaged.Load(), 0);
-  EXPECT_EQ(created_, 0);
-  EXPECT_EQ(MakeProvider(u"\\Surfaces\\german").Load(), 1);
-}
-
 TEST_F(SurfaceFolderProviderTest, AnEngineThatCannotOpenIsTriedAgainLater) {
   WriteSurface("Surfaces/german/surface.data", kWestern);
   SurfaceFolderProvider provider = MakeProvider(u"\\Surfaces\\german");
