@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "ime/keyboard/composition_state.h"
-#include "ime/keyboard/key_press.h"
-#include "ime/keyboard/panel_stack.h"
-#include "ime/keyboard/press_routing.h"
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/host/panel_listener.h"
 #include "ime/core/host/window_event_sink.h"
 #include "ime/core/providers/surface_provider_manager.h"
 #include "ime/core/words/recent_words_queue.h"
+#include "ime/keyboard/composition_state.h"
+#include "ime/keyboard/key_press.h"
+#include "ime/keyboard/panel_stack.h"
+#include "ime/keyboard/press_routing.h"
 #include "ime/panels/surface/surface_provider_list.h"
 
 class CandidateBar;
@@ -166,8 +166,9 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   PanelStack& Panels() { return panelStack_; }
 
  private:
-  // The steps of OnKey for one press; `Press` is the whole of it.
+  // OnKey for one press: its steps, then the Phone Pad's ENTER redrawn.
   void Press(const KeyPress& press, int strokeFilterKey);
+  void RunPressSteps(const KeyPress& press, int strokeFilterKey);
   bool PressStroke(const KeyPress& press, int strokeFilterKey);
   void PressWithoutEngine(const KeyPress& press);
   void PressComposingKey(const KeyPress& press);
