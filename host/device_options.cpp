@@ -16,6 +16,7 @@ const char kDeviceUsage[] =
     "  --screen qvga|vga|WxH the screen in portrait (default: vga, 480x640)\n"
     "  --landscape           the screen turned to landscape\n"
     "  --zoom N              run: show each device pixel as N x N (default: 1)\n"
+    "  --trace               shows the keyboard's debug traces on stderr (also SKARLUND_TRACE=1)\n"
     "  --answer ANSWER       answers the next question (repeatable): yes, no, ok, cancel for a\n"
     "                        message box, a choice's number for a choice dialog\n";
 
@@ -75,6 +76,8 @@ DeviceOptions ParseDeviceOptions(const std::vector<std::string>& arguments) {
       SetScreen(options, value());
     } else if (argument == "--landscape") {
       options.landscape = true;
+    } else if (argument == "--trace") {
+      options.trace = true;
     } else if (argument == "--zoom") {
       options.zoom = Positive(value(), 8, "the zoom");
     } else if (argument == "--answer") {

@@ -19,6 +19,7 @@
 #include "platform/clock/virtual_clock.h"
 #include "platform/paths/device_path.h"
 #include "platform/screen/screen.h"
+#include "platform/services/debug_output.h"
 #include "platform/text/utf16.h"
 
 namespace {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.root) SetDeviceRoot(*options.root);
+  if (options.trace) EnableDebugTraces(true);
   std::error_code ignored;
   std::filesystem::create_directories(DeviceRoot(), ignored);
   ConfigureScreen(options.width, options.height, options.landscape ? 90 : 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/services/choice_dialog.h"
+#include "platform/services/debug_output.h"
 #include "platform/services/message_box.h"
 #include "platform/text/utf16.h"
 
@@ -43,7 +44,9 @@ void HostServices::PlayBeep(UINT type) {
   WriteToStderr(line);
 }
 
-void HostServices::WriteDebugOutput(std::u16string_view text) { WriteToStderr(Utf16ToUtf8(text)); }
+void HostServices::WriteDebugOutput(std::u16string_view text) {
+  if (DebugTracesEnabled()) WriteToStderr(Utf16ToUtf8(text));
+}
 
 void HostServices::PlaySoundFile(std::u16string_view /*devicePath*/, bool /*waitUntilDone*/) {}
 

@@ -35,7 +35,7 @@ class HostServices {
   // Headless: a line on stderr.
   virtual void PlayBeep(UINT type);
 
-  // Headless: the text as it stands on stderr.
+  // Headless: the text as it stands on stderr, when traces are asked for (debug_output.h).
   virtual void WriteDebugOutput(std::u16string_view text);
 
   // Plays a sound file (a device path of an existing file), in place of any sound playing. With
