@@ -5,6 +5,7 @@
 
 #include "engine/api/word_limits.h"
 #include "engine/core/candidate_list.h"
+#include "engine/western_engine/query_lengths.h"
 #include "engine/western_engine/western_engine.h"
 #include "engine/western_search/candidate_steps.h"
 #include "engine/western_search/compound_search.h"
@@ -32,27 +33,6 @@ using Iterator = std::vector<Candidate>::iterator;
 
 Iterator At(std::vector<Candidate>& list, std::size_t position) {
   return list.begin() + static_cast<std::ptrdiff_t>(position);
-}
-
-// How long the completions of the first pass may be, by the number of keys typed.
-std::size_t ExtendLength(std::size_t keys) {
-  constexpr std::size_t kByKeys[] = {kMaxWordUnits, 2, 4, 6, 9, 12};
-  return keys < std::size(kByKeys) ? kByKeys[keys] : kMaxWordUnits;
-}
-
-// The second pass completes more cautiously: few letters beyond the keys.
-std::size_t SecondExtendLength(std::size_t keys) {
-  if (keys < 6) return keys;
-  if (keys < 10) return keys + 2;
-  return kMaxWordUnits;
-}
-
-// How many of the second pass's completions a list may take, after `exact` exact candidates and
-// `beforeSecond` candidates in all.
-std::size_t SecondPassAllowance(std::size_t keys, std::size_t beforeSecond, std::size_t exact) {
-  if (keys >= 6 || beforeSecond == 0) return 100;
-  if (exact > 2) return 2;
-  return (keys < 5 ? 4 : 3) - exact;
 }
 
 void DemoteFrom(std::vector<Candidate>& list, std::size_t position) {
