@@ -13,7 +13,8 @@ struct DeviceOptions {
   bool landscape = false;    // shown turned by 90 degrees
   int zoom = 1;              // `run`: host pixels per device pixel
   std::vector<int> answers;  // message-box buttons (IDYES...) and dialog choices, in order
-  std::string command;       // run, play, install, uninstall
+  std::optional<std::vector<std::string>> surfaces;  // install: the surface folders chosen
+  std::string command;                               // run, play, install, uninstall
   std::vector<std::string> arguments;
 };
 
