@@ -10,19 +10,12 @@ endif()
 function(skarlund_code_dictionary)
   cmake_parse_arguments(ARG "" "FOLDER" "CODES" ${ARGN})
   set(source "${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER}.dict.txt")
-  set(image "${SKARLUND_SURFACES_DIR}/${ARG_FOLDER}/${ARG_FOLDER}.img")
   list(GET ARG_CODES 1 table)
   add_custom_command(OUTPUT "${source}"
     COMMAND chsbuild codes ${ARG_CODES} --counts "${chinese_counts}" --out "${source}"
     DEPENDS chsbuild "${table}" "${chinese_counts}"
     COMMENT "Gathering the ${ARG_FOLDER} codes" VERBATIM)
-  add_custom_command(OUTPUT "${image}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${SKARLUND_SURFACES_DIR}/${ARG_FOLDER}"
-    COMMAND dictbuild build "${source}" "${image}"
-    DEPENDS dictbuild "${source}"
-    COMMENT "Building Surfaces/${ARG_FOLDER}/${ARG_FOLDER}.img" VERBATIM)
-  add_custom_target(${ARG_FOLDER}_dictionary ALL DEPENDS "${image}")
-  add_test(NAME ${ARG_FOLDER}_dictionary_verifies COMMAND dictbuild verify "${source}" "${image}")
+  skarlund_dictionary_image(${ARG_FOLDER} "${source}")
 endfunction()
 
 skarlund_code_dictionary(FOLDER wubi CODES --wubi "${rime}/wubi86.dict.yaml")

@@ -6,7 +6,7 @@
 
 #include "engine/core/candidate_list.h"
 #include "engine/mixed_engine/stroke_keys.h"
-#include "engine/western_engine/query_lengths.h"
+#include "engine/western_engine/completion_passes.h"
 #include "engine/western_engine/word_arguments.h"
 #include "engine/western_search/candidate_steps.h"
 #include "engine/western_search/search_context.h"
@@ -16,8 +16,6 @@ namespace {
 constexpr unsigned kKeepSinglesOption = 8;
 // A list this long after the exact words needs no longer words.
 constexpr std::size_t kMaxListForLongerWords = 5;
-// The extend pass searches further lengths only while the whole list holds fewer than this.
-constexpr std::size_t kExtendTarget = 2;
 constexpr std::size_t kMaxCandidates = 20;
 
 constexpr std::u16string_view kTraditionalName = u"繁体中文";
@@ -28,10 +26,6 @@ using Iterator = std::vector<Candidate>::iterator;
 
 Iterator At(std::vector<Candidate>& list, std::size_t position) {
   return list.begin() + static_cast<std::ptrdiff_t>(position);
-}
-
-void DemoteFrom(std::vector<Candidate>& list, std::size_t position) {
-  std::for_each(At(list, position), list.end(), [](Candidate& candidate) { candidate.Demote(); });
 }
 
 // A word the Western user list cannot hold: a unit beyond the 8-bit dictionary letters, as every
@@ -87,14 +81,7 @@ std::vector<Candidate>* MixedEngine::GetCandidates(const std::vector<KeyInput>& 
   const std::size_t exact = list.size();
   if (exact > kMaxListForLongerWords) return &list;
 
-  first.ExtendPassUtf8(ExtendLength(k), kExtendTarget, list);
-  if (second) {
-    const std::size_t beforeSecond = list.size();
-    second->ExtendPassUtf8(SecondExtendLength(k), 0, list);
-    const std::size_t kept = beforeSecond + SecondPassAllowance(k, beforeSecond, exact);
-    if (list.size() > kept) list.erase(At(list, kept), list.end());
-    DemoteFrom(list, beforeSecond);
-  }
+  AddCompletions(first, second ? &*second : nullptr, &SearchContext::ExtendPassUtf8, k, exact, list);
   dropSingles();
   if (list.size() > kMaxCandidates) {
     std::stable_sort(At(list, exact), list.end(), CandidateByPriority);

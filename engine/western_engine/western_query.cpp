@@ -5,7 +5,7 @@
 
 #include "engine/api/word_limits.h"
 #include "engine/core/candidate_list.h"
-#include "engine/western_engine/query_lengths.h"
+#include "engine/western_engine/completion_passes.h"
 #include "engine/western_engine/western_engine.h"
 #include "engine/western_search/candidate_steps.h"
 #include "engine/western_search/compound_search.h"
@@ -17,8 +17,6 @@ namespace {
 
 // A list this long after the exact words and the predictions needs no longer words.
 constexpr std::size_t kEnoughCandidates = 6;
-// The extend pass searches further lengths only while the whole list holds fewer than this.
-constexpr std::size_t kExtendTarget = 2;
 // The longest list the extend pass may leave.
 constexpr std::size_t kMaxCandidates = 20;
 // A list this short also offers two-word compounds.
@@ -33,10 +31,6 @@ using Iterator = std::vector<Candidate>::iterator;
 
 Iterator At(std::vector<Candidate>& list, std::size_t position) {
   return list.begin() + static_cast<std::ptrdiff_t>(position);
-}
-
-void DemoteFrom(std::vector<Candidate>& list, std::size_t position) {
-  std::for_each(At(list, position), list.end(), [](Candidate& candidate) { candidate.Demote(); });
 }
 
 // Shorter words first, then higher priorities first, from `position` on.
@@ -95,14 +89,7 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
   const std::size_t ranked = list.size();
   if (ranked >= kEnoughCandidates) return withCapitals();
 
-  first.ExtendPass(ExtendLength(k), kExtendTarget, list);
-  if (second) {
-    const std::size_t beforeSecond = list.size();
-    second->ExtendPass(SecondExtendLength(k), 0, list);
-    const std::size_t kept = beforeSecond + SecondPassAllowance(k, beforeSecond, exact);
-    if (list.size() > kept) list.erase(At(list, kept), list.end());
-    DemoteFrom(list, beforeSecond);
-  }
+  AddCompletions(first, second ? &*second : nullptr, &SearchContext::ExtendPass, k, exact, list);
   if (list.size() > kMaxCandidates) {
     std::stable_sort(At(list, ranked), list.end(), CandidateByPriority);
     list.erase(At(list, kMaxCandidates), list.end());
