@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "host/surface_choice.h"
 #include "platform/services/message_box.h"
 
 const char kDeviceUsage[] =
@@ -10,6 +11,8 @@ const char kDeviceUsage[] =
     "  run                   the device in a window (mouse = stylus)\n"
     "  play SCRIPT           plays a script headless, prints the field's text\n"
     "  install PACKAGE_DIR   installs a package (a folder laid out as the device tree)\n"
+    "          [--surfaces a,b,...] with these surface folders, at most four (default: english,\n"
+    "                        german, french, spanish)\n"
     "  uninstall [NAME]      removes an installed package (default: Skarlund)\n"
     "options:\n"
     "  --root DIR            the device root (default: $SKARLUND_DEVICE_ROOT, else the build's)\n"
@@ -82,6 +85,10 @@ DeviceOptions ParseDeviceOptions(const std::vector<std::string>& arguments) {
       options.zoom = Positive(value(), 8, "the zoom");
     } else if (argument == "--answer") {
       options.answers.push_back(Answer(value()));
+    } else if (argument == "--surfaces") {
+      std::string error;
+      options.surfaces = ParseSurfaceList(value(), &error);
+      if (!options.surfaces) throw UsageError(error);
     } else if (argument.starts_with("--")) {
       throw UsageError("unknown option " + argument);
     } else if (options.command.empty()) {
@@ -99,5 +106,6 @@ DeviceOptions ParseDeviceOptions(const std::vector<std::string>& arguments) {
   if (options.arguments.size() < wanted || options.arguments.size() > allowed) {
     throw UsageError("wrong arguments for " + options.command);
   }
+  if (options.surfaces && options.command != "install") throw UsageError("--surfaces is for install only");
   return options;
 }

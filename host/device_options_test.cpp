@@ -40,6 +40,7 @@ TEST(DeviceOptionsTest, RefusesWhatItCannotUse) {
                                              {"--answer", "maybe", "run"},
                                              {"--answer", "-3", "run"},
                                              {"--root"},
+                                             {"--surfaces", "english", "run"},
                                              {"--colour", "run"}}) {
     EXPECT_THROW(ParseDeviceOptions(arguments), UsageError) << testing::PrintToString(arguments);
   }

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
   if (options.command == "run") return RunInWindow(options);
   const AnsweringHostServices services(options.answers);
   if (options.command == "play") return Play(options, options.arguments[0]);
-  if (options.command == "install") return InstallPackage(options.arguments[0], std::cerr) ? 0 : 1;
+  if (options.command == "install")
+    return InstallPackage(options.arguments[0], std::cerr, SurfaceChoice{options.surfaces}) ? 0 : 1;
   return UninstallPackage(options.arguments.empty() ? kDefaultPackageName : Utf8ToUtf16(options.arguments[0]),
                           std::cerr)
              ? 0

@@ -32,7 +32,8 @@ TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
                         package / "Program Files", std::filesystem::copy_options::recursive);
   const std::string root = "--root '" + device.Host("root").string() + "' ";
   std::filesystem::create_directories(device.Host("root"));
-  ASSERT_EQ(RunDevice(root + "install '" + package.string() + "'"), 0);
+  // The pinyin surface comes first, as it did when every surface was installed.
+  ASSERT_EQ(RunDevice(root + "install --surfaces chinese,english '" + package.string() + "'"), 0);
 
   // Three taps that dismiss the first-start tips, then a tap on the keys and one on the candidate
   // bar's number-pad key, on the VGA screen.

@@ -135,6 +135,8 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
 
   // The provider at `index` of the surface list names an English surface.
   bool IsEnglishSurface(int index);
+  // The names of the surfaces that have a view, the only ones a user can reach.
+  std::vector<std::u16string> ReachableSurfaceNames() const;
   // Tells the keyboard surface, when it is on top, that the typed keys changed.
   void NotifyTypedKeysChanged();
   // Empties the undo stack and hides the undo button.

@@ -374,6 +374,9 @@ TEST_F(SurfaceGesturesTest, OnTheStrokeSurfaceMenusAndPaintingSendNoStrokes) {
   // A letter layout chosen while the stroke surface is current.
   ON_CALL(host_, HasActiveEngine()).WillByDefault(Return(true));
   Build(kStrokeSurfaceName);
+  Settings().PhonePad = 0;
+  Settings().FullQwerty = 1;
+  surfaces_->ViewAt(0)->SelectKeySet();
   UiElement& q = Shown(0);
   Down(CentreOf(q));
   device_.Clock().Advance(800);
