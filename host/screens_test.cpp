@@ -1,5 +1,6 @@
-// The built package installed on the screens a person may have, headless as a script installs it,
-// and the keyboard looked at on each: every key shows whole glyphs of the skin kept for that screen.
+// The built package installed as a person installs it, headless, and used: on every kind of screen
+// the keys show whole glyphs of the skin kept for it; on VGA text copied in the field fills a
+// sentence slot, and a text longer than the field wraps and scrolls.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "host/device_program.h"
 #include "host/whole_glyphs.h"
 #include "platform/images/png.h"
+#include "platform/registry/registry.h"
 #include "platform/testing/temp_device_root.h"
 
 namespace {
@@ -86,6 +88,71 @@ TEST(ScreensTest, EachScreenGetsTheSkinOfItsResolutionAndShowsWholeGlyphs) {
       ADD_FAILURE() << "the key at " << key.left << "," << key.top << " shows a cut glyph";
     DeleteObject(picture);
   }
+}
+
+// Makes the keyboard start on a surface, as its language menu leaves it.
+void SelectSurface(std::u16string_view name) {
+  const std::u16string key = u"CLSID\\{4A7E1D52-93C0-4f6b-A1D8-5E2B7C90F314}";
+  HKEY opened = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_WRITE, &opened), ERROR_SUCCESS);
+  RegSetValueExW(opened, u"6", 0, REG_SZ, reinterpret_cast<const BYTE*>(name.data()),
+                 static_cast<DWORD>(name.size() * sizeof(char16_t)));
+  RegCloseKey(opened);
+}
+
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+// Whether the field's caret, a black bar 14 units tall, stands anywhere above the panel.
+bool CaretInView(const BitmapPixelView& screen, int panelTop, int unit) {
+  for (int x = 0; x < screen.width; ++x) {
+    int run = 0;
+    for (int y = 0; y < panelTop; ++y) {
+      run = screen.pixels[std::size_t(y) * screen.width + x] == RGB(0, 0, 0) ? run + 1 : 0;
+      if (run >= 13 * unit) return true;
+    }
+  }
+  return false;
+}
+
+TEST(ScreensTest, TextCopiedInTheFieldFillsASentenceSlotAndALongTextWrapsAndScrolls) {
+  TempDeviceRoot device("person");
+  const std::string root = "--root '" + device.Path().string() + "' ";
+  ASSERT_EQ(RunDevice(root + "install '" SKARLUND_PACKAGE_ROOT "'").exitCode, 0);
+  SelectSurface(u"English");
+  // The demo's taps type "hello world " on the VGA portrait screen.
+  std::ifstream demo(fs::path(SKARLUND_SOURCE_ROOT) / "host/demo/typing.script");
+  std::string script;
+  for (std::string line; std::getline(demo, line);)
+    if (line.starts_with("tap") || line.starts_with("wait")) script += line + "\n";
+  const fs::path shot = device.Host("long.png");
+  script +=
+      // "#@" shows the symbol pad, whose bar holds the function keys; the editing key twice opens
+      // the edit menu: "Select All && Copy", then Right to the end of the text.
+      "tap 336 615\ntap 280 335\ntap 280 335\ntap 240 453\ntap 336 478\n"
+      // The number key twice opens sentence slots 1-4; a long press stores the clipboard in the
+      // first, a tap sends it.
+      "tap 120 335\ntap 120 335\ntap 240 399 1500\ntap 120 335\ntap 240 399\n"
+      "expect-text \"hello world hello world \"\n"
+      // The editing pad's Paste, forty times: far more rows than the field shows.
+      "tap 280 335\n" +
+      Repeated("tap 48 478\n", 40) + "screenshot \"" + shot.string() + "\"\n" + "expect-text \"" +
+      Repeated("hello world ", 42) +
+      "\"\n"
+      // Undo takes back the last paste.
+      "tap 48 615\nexpect-text \"" +
+      Repeated("hello world ", 41) + "\"\n";
+  device.WriteHostFile("person.script", script);
+  ASSERT_EQ(RunDevice(root + "play '" + device.Host("person.script").string() + "'", true).exitCode, 0);
+
+  const HBITMAP picture = LoadPngFile(shot.string());
+  const std::optional<BitmapPixelView> pixels = picture ? BitmapPixels(picture) : std::nullopt;
+  ASSERT_TRUE(pixels);
+  EXPECT_TRUE(CaretInView(*pixels, 290, 2)) << "the field scrolled the caret into view";
+  DeleteObject(picture);
 }
 
 }  // namespace

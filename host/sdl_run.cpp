@@ -159,6 +159,7 @@ bool RunSession(const DeviceOptions& options, ScreenWindow& screen) {
   int rotation = options.landscape ? 90 : 0;
   DeviceSession session(options.width, options.height, rotation);
   bool pressed = false;
+  screen.ShowTitle(DeviceWindowTitle());
   Uint32 lastFollow = SDL_GetTicks();
   for (;;) {
     SDL_Event event;
