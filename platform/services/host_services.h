@@ -1,6 +1,6 @@
 #pragma once
 // What the rest of the device does for a program: show a message box, beep, play sounds, take
-// debug output.
+// debug output, hold the clipboard.
 // The host installs its HostServices at start; tests install a RecordingHostServices
 // (recording_host_services.h). Without one the device runs headless: each operation's default
 // body below is that behaviour, so a host overrides only what it can show for real.
