@@ -52,7 +52,9 @@ void HostServices::PlaySoundFile(std::u16string_view /*devicePath*/, bool /*wait
 
 void HostServices::StopSound() {}
 
-std::optional<std::u16string> HostServices::ClipboardText() { return std::nullopt; }
+std::optional<std::u16string> HostServices::ClipboardText() { return clipboard_; }
+
+void HostServices::SetClipboardText(std::optional<std::u16string> text) { clipboard_ = std::move(text); }
 
 HostServices& CurrentHostServices() {
   static HostServices* headless = new HostServices;  // serves traces written by statics at exit
