@@ -60,8 +60,9 @@ TEST(ScreensTest, EachScreenGetsTheSkinOfItsResolutionAndShowsWholeGlyphs) {
     SCOPED_TRACE(screen.name);
     TempDeviceRoot device("screens");
     const std::string root = "--root '" + device.Path().string() + "' " + screen.options + " ";
-    // No answer to the setup's question, as a headless installation runs: the screen decides.
-    const ProgramRun installed = RunDevice(root + "install '" SKARLUND_PACKAGE_ROOT "'", true);
+    // No answer to the setup's question, as a headless installation runs: the screen decides,
+    // and the setup's trace says why.
+    const ProgramRun installed = RunDevice(root + "--trace install '" SKARLUND_PACKAGE_ROOT "'", true);
     ASSERT_EQ(installed.exitCode, 0) << installed.output;
     EXPECT_NE(installed.output.find("the screen is " + std::to_string(screen.width) + " x " +
                                     std::to_string(screen.height) + ", so the " +

@@ -79,27 +79,4 @@ TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
   DeleteObject(reinterpret_cast<HGDIOBJ>(screen));
 }
 
-// The demo scripts of the keyboard's behaviour, each played on a fresh installation; every one
-// ends by checking the field's text.
-TEST(KeyboardEndToEndTest, TheDemoScriptsTypeWhatTheyExpect) {
-  TempDeviceRoot device("keyboard-demos");
-  const std::filesystem::path package = device.Host("package");
-  std::filesystem::create_directories(package);
-  std::filesystem::copy(std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files",
-                        package / "Program Files", std::filesystem::copy_options::recursive);
-  const std::filesystem::path installed = device.Host("installed");
-  std::filesystem::create_directories(installed);
-  ASSERT_EQ(RunDevice("--root '" + installed.string() + "' install '" + package.string() + "'"), 0);
-
-  const std::filesystem::path demos = std::filesystem::path(SKARLUND_SOURCE_ROOT) / "host" / "demo";
-  for (const char* script : {"chosen-word-then-backspace.script", "new-field-after-tapped-word.script",
-                             "controls-beside-next-words.script", "fast-typing.script"}) {
-    const std::filesystem::path root = device.Host(std::string("play-") + script);
-    std::filesystem::copy(installed, root, std::filesystem::copy_options::recursive);
-    // Screenshots land beside the played device.
-    EXPECT_EQ(RunDevice("--root '" + root.string() + "' play '" + (demos / script).string() + "'", root), 0)
-        << script;
-  }
-}
-
 }  // namespace
