@@ -8,9 +8,9 @@
 
 #include "engine/surface/surface_fixture.h"
 #include "ime/core/config/settings_key.h"
+#include "ime/core/elements/keyboard_test_device.h"
 #include "ime/keyboard/class_key_test_support.h"
 #include "ime/keyboard/keyboard_controller.h"
-#include "ime/core/elements/keyboard_test_device.h"
 #include "platform/paths/device_path.h"
 #include "platform/registry/registry.h"
 #include "platform/services/recording_host_services.h"
@@ -31,17 +31,21 @@ class SurfaceSwitchingTest : public ::testing::Test {
                           std::filesystem::copy_options::recursive);
     AddSurface(surfaces / "b", "简体中文 (拼音)");
     AddSurface(surfaces / "c", "Deutsch");
+    char folder = 'd';
+    for (const std::string& name : MoreSurfaces()) AddSurface(surfaces / std::string(1, folder++), name);
     CreateClassKey();
     KeyboardTestDevice::Config().Settings.LastNonEnglishSurface = -1;
     KeyboardTestDevice::Config().Settings.SoundEffects = 1;
 
     manager_ = std::make_unique<SurfaceProviderManager>(u"\\Surfaces\\");
     manager_->Purge();
-    ASSERT_EQ(manager_->Count(), 3);
+    ASSERT_EQ(manager_->Count(), 3 + static_cast<int>(MoreSurfaces().size()));
     controller_ = std::make_unique<KeyboardController>(*manager_);
     controller_->Init({device_.Window(), nullptr, nullptr});
   }
   void TearDown() override { controller_->Shutdown(); }
+  // Surfaces after the three, in folders "d", "e"...
+  virtual std::vector<std::string> MoreSurfaces() const { return {}; }
 
   static void AddSurface(const std::filesystem::path& folder, const std::string& name) {
     std::filesystem::create_directories(folder);
@@ -115,6 +119,20 @@ TEST_F(SurfaceSwitchingTest, TheKeyboardKeyOpensTheLanguageMenuAndAgainTogglesAs
   EXPECT_FALSE(controller_->ListPopupKind(&kind));
   EXPECT_EQ(controller_->CurrentSurfaceIndex(), 0);
   EXPECT_EQ(controller_->TopPanelKind(), PanelKind::kSurfaceHost);
+}
+
+// A fifth surface has no view: the keyboard shows four.
+class FiveSurfacesTest : public SurfaceSwitchingTest {
+ protected:
+  std::vector<std::string> MoreSurfaces() const override { return {"Dutch", "简体中文 (五笔)"}; }
+};
+
+TEST_F(FiveSurfacesTest, TheChineseCycleNeverReachesASurfaceWithoutAView) {
+  controller_->SelectSurface(1);
+  controller_->CycleChineseMode(3);
+  EXPECT_EQ(controller_->CurrentSurfaceIndex(), 1);
+  controller_->SelectSurface(4);
+  EXPECT_EQ(controller_->CurrentSurfaceIndex(), 1);
 }
 
 }  // namespace
