@@ -8,6 +8,7 @@
 
 #include "ime/core/elements/keyboard_test_device.h"
 #include "ime/core/keys/static_keys.h"
+#include "ime/core/popups/letter_window.h"
 #include "ime/keyboard/class_key_test_support.h"
 #include "ime/keyboard/keyboard_controller.h"
 #include "platform/paths/device_path.h"
@@ -33,7 +34,11 @@ class StrokeSurfaceTest : public ::testing::Test {
     controller_ = std::make_unique<KeyboardController>(*manager_);
     controller_->Init({device_.Window(), nullptr, nullptr});
   }
-  void TearDown() override { controller_->Shutdown(); }
+  void TearDown() override {
+    controller_->Shutdown();
+    // The letter window lives on with the process; the strokes it shows are this test's.
+    LetterWindow::Instance()->Hide();
+  }
 
   // Strokes 1..5: horizontal, vertical, left-falling, dot, turning.
   void Stroke(int stroke) {
