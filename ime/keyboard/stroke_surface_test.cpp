@@ -1,41 +1,20 @@
 // Typing on the build's handwriting surface through the controller: strokes join the typed keys
 // and find their characters in the surface's own image, and a 36th stroke is refused aloud.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-
-#include "ime/core/elements/keyboard_test_device.h"
 #include "ime/core/keys/static_keys.h"
 #include "ime/core/popups/letter_window.h"
-#include "ime/keyboard/class_key_test_support.h"
-#include "ime/keyboard/keyboard_controller.h"
-#include "platform/paths/device_path.h"
-#include "platform/services/recording_host_services.h"
+#include "ime/keyboard/build_surfaces_test_support.h"
 
 namespace {
 
-const std::filesystem::path kBuildSurfaces =
-    std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files/Skarlund/Surfaces";
-
-class StrokeSurfaceTest : public ::testing::Test {
+class StrokeSurfaceTest : public BuildSurfacesTest {
  protected:
   void SetUp() override {
-    const std::filesystem::path surfaces = std::filesystem::path(DeviceRoot()) / "Surfaces";
-    std::filesystem::create_directories(surfaces);
-    std::filesystem::copy_file(kBuildSurfaces / "Lorimbe.dll", surfaces / "Lorimbe.dll");
-    std::filesystem::copy(kBuildSurfaces / "strokes", surfaces / "strokes",
-                          std::filesystem::copy_options::recursive);
-    CreateClassKey();
-    manager_ = std::make_unique<SurfaceProviderManager>(u"\\Surfaces\\");
-    manager_->Purge();
-    ASSERT_EQ(manager_->Count(), 1);
-    controller_ = std::make_unique<KeyboardController>(*manager_);
-    controller_->Init({device_.Window(), nullptr, nullptr});
+    CopyBuildSurface("strokes", "strokes");
+    StartController(1);
   }
   void TearDown() override {
-    controller_->Shutdown();
+    BuildSurfacesTest::TearDown();
     // The letter window lives on with the process; the strokes it shows are this test's.
     LetterWindow::Instance()->Hide();
   }
@@ -48,11 +27,6 @@ class StrokeSurfaceTest : public ::testing::Test {
     const std::vector<Candidate>* list = controller_->Composition().currentCandidates;
     return list && !list->empty() ? std::u16string(list->front().word.View()) : u"";
   }
-
-  KeyboardTestDevice device_{1};
-  RecordingHostServices host_;
-  std::unique_ptr<SurfaceProviderManager> manager_;
-  std::unique_ptr<KeyboardController> controller_;
 };
 
 TEST_F(StrokeSurfaceTest, StrokesFindTheirCharacterAndTheThirtySixthIsRefused) {
