@@ -24,15 +24,22 @@ int RunDevice(const std::string& arguments, const std::filesystem::path& folder 
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
-  TempDeviceRoot device("keyboard-e2e");
+// Installs the build's package into the device root `root`, a folder of `device`; true when the
+// installer succeeded.
+bool InstallBuildPackage(const TempDeviceRoot& device, const std::filesystem::path& root) {
   const std::filesystem::path package = device.Host("package");
   std::filesystem::create_directories(package);
-  std::filesystem::copy(std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files",
-                        package / "Program Files", std::filesystem::copy_options::recursive);
+  std::filesystem::copy(
+      std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files", package / "Program Files",
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+  std::filesystem::create_directories(root);
+  return RunDevice("--root '" + root.string() + "' install '" + package.string() + "'") == 0;
+}
+
+TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
+  TempDeviceRoot device("keyboard-e2e");
+  ASSERT_TRUE(InstallBuildPackage(device, device.Host("root")));
   const std::string root = "--root '" + device.Host("root").string() + "' ";
-  std::filesystem::create_directories(device.Host("root"));
-  ASSERT_EQ(RunDevice(root + "install '" + package.string() + "'"), 0);
 
   // Three taps that dismiss the first-start tips, then a tap on the keys and one on the candidate
   // bar's number-pad key, on the VGA screen.
@@ -82,13 +89,8 @@ TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
 // ends by checking the field's text.
 TEST(KeyboardEndToEndTest, TheDemoScriptsTypeWhatTheyExpect) {
   TempDeviceRoot device("keyboard-demos");
-  const std::filesystem::path package = device.Host("package");
-  std::filesystem::create_directories(package);
-  std::filesystem::copy(std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files",
-                        package / "Program Files", std::filesystem::copy_options::recursive);
   const std::filesystem::path installed = device.Host("installed");
-  std::filesystem::create_directories(installed);
-  ASSERT_EQ(RunDevice("--root '" + installed.string() + "' install '" + package.string() + "'"), 0);
+  ASSERT_TRUE(InstallBuildPackage(device, installed));
 
   const std::filesystem::path demos = std::filesystem::path(SKARLUND_SOURCE_ROOT) / "host" / "demo";
   for (const char* script : {"chosen-word-then-backspace.script", "new-field-after-tapped-word.script",
