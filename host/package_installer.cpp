@@ -204,8 +204,8 @@ void DeleteInstalledFiles(const std::vector<std::u16string>& files) {
 
 }  // namespace
 
-bool InstallPackage(const fs::path& packageFolder, std::ostream& report) {
-  const std::optional<std::vector<PackageFile>> files = ListPackage(packageFolder, report);
+bool InstallPackage(const fs::path& packageFolder, std::ostream& report, const SurfaceChoice& surfaces) {
+  std::optional<std::vector<PackageFile>> files = ListPackage(packageFolder, report);
   if (!files) return false;
   std::vector<std::u16string> devicePaths;
   for (const PackageFile& file : *files) devicePaths.push_back(file.devicePath);
@@ -214,6 +214,13 @@ bool InstallPackage(const fs::path& packageFolder, std::ostream& report) {
     report << "the package holds no " << Shown(kInputMethodModule) << "\n";
     return false;
   }
+  const std::optional<std::vector<std::u16string>> chosen =
+      ChosenPackageFiles(devicePaths, FolderOf(*inputMethod), surfaces, report);
+  if (!chosen) return false;
+  std::erase_if(*files, [&](const PackageFile& file) {
+    return std::find(chosen->begin(), chosen->end(), file.devicePath) == chosen->end();
+  });
+  devicePaths = *chosen;
   // The device's own folder, where setup libraries keep their logs, is there before anything.
   CreateDirectoryW(u"\\Windows", nullptr);
   const Manifest manifest{FolderOf(*inputMethod), devicePaths};
