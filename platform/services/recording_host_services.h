@@ -8,6 +8,7 @@
 //   EXPECT_EQ(host.MessageBoxes()[0].text, u"Save this new word");
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <mutex>
 #include <optional>
@@ -60,6 +61,18 @@ class RecordingHostServices : public HostServices {
     }
   };
 
+  // A program started: its path and arguments.
+  struct StartedProgram {
+    std::u16string application;
+    std::vector<std::u16string> arguments;
+    bool operator==(const StartedProgram&) const = default;
+    friend void PrintTo(const StartedProgram& program, std::ostream* out) {
+      *out << "{\"" << Utf16ToUtf8(program.application) << "\"";
+      for (const std::u16string& argument : program.arguments) *out << " \"" << Utf16ToUtf8(argument) << "\"";
+      *out << "}";
+    }
+  };
+
   RecordingHostServices() : previous_(InstallHostServices(this)) {}
   ~RecordingHostServices() override { InstallHostServices(previous_); }
   RecordingHostServices(const RecordingHostServices&) = delete;
@@ -85,6 +98,22 @@ class RecordingHostServices : public HostServices {
   void SetClipboardText(std::optional<std::u16string> text) {
     std::lock_guard lock(mutex_);
     clipboard_ = std::move(text);
+  }
+
+  // Whether the next programs start (they do unless told otherwise).
+  void SetProgramsStart(bool start) {
+    std::lock_guard lock(mutex_);
+    programsStart_ = start;
+  }
+  std::vector<StartedProgram> StartedPrograms() const {
+    std::lock_guard lock(mutex_);
+    return startedPrograms_;
+  }
+  // Runs for each wait of a modal dialog, which then looks at its messages again; without one
+  // (or when it returns false) the dialog gives up.
+  void OnWaitForInput(std::function<bool()> input) {
+    std::lock_guard lock(mutex_);
+    input_ = std::move(input);
   }
 
   std::vector<MessageBox> MessageBoxes() const {
@@ -147,6 +176,19 @@ class RecordingHostServices : public HostServices {
     std::lock_guard lock(mutex_);
     return clipboard_;
   }
+  bool StartProgram(std::u16string_view application, std::span<const std::u16string> arguments) override {
+    std::lock_guard lock(mutex_);
+    startedPrograms_.push_back({std::u16string(application), {arguments.begin(), arguments.end()}});
+    return programsStart_;
+  }
+  bool WaitForInput() override {
+    std::function<bool()> input;
+    {
+      std::lock_guard lock(mutex_);
+      input = input_;
+    }
+    return input && input();
+  }
 
  private:
   mutable std::mutex mutex_;
@@ -158,5 +200,8 @@ class RecordingHostServices : public HostServices {
   std::vector<std::u16string> debugOutput_;
   std::vector<Sound> sounds_;
   std::optional<std::u16string> clipboard_;
+  bool programsStart_ = true;
+  std::vector<StartedProgram> startedPrograms_;
+  std::function<bool()> input_;
   HostServices* const previous_;  // last, so the recorder is whole before it is installed
 };
