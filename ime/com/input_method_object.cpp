@@ -6,10 +6,10 @@
 #include "ime/com/server_objects.h"
 #include "ime/com/skarlund_class.h"
 #include "ime/core/config/config_store.h"
-#include "ime/keyboard/toolbar_strip.h"
 #include "ime/core/popups/floating_window.h"
 #include "ime/core/popups/letter_window.h"
 #include "ime/core/popups/more_button.h"
+#include "ime/keyboard/toolbar_strip.h"
 #include "platform/images/bitmap_resources.h"
 #include "platform/images/image_list.h"
 

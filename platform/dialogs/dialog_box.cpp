@@ -14,6 +14,9 @@ namespace {
 
 constexpr char16_t kDialogClass[] = u"Dialog";
 
+// The dialogs running on this thread, innermost last.
+thread_local std::vector<HWND> runningDialogs;
+
 struct DialogState {
   DLGPROC procedure = nullptr;
   std::u16string title;
@@ -158,7 +161,9 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DialogTemplate* dialog
   if (ownerWasEnabled) EnableWindow(owner, FALSE);
   if (!state->ended) {
     ShowWindow(dialog, SW_SHOW);
+    runningDialogs.push_back(dialog);
     RunModalLoop(dialog, *state);
+    runningDialogs.pop_back();
   }
   if (ownerWasEnabled) EnableWindow(owner, TRUE);
   SetWindowLongPtrW(dialog, GWL_USERDATA, 0);
@@ -166,6 +171,8 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DialogTemplate* dialog
   SetFocus(IsWindow(previousFocus) ? previousFocus : nullptr);
   return state->result;
 }
+
+HWND GetActiveWindow() { return runningDialogs.empty() ? nullptr : runningDialogs.back(); }
 
 BOOL EndDialog(HWND dialog, INT_PTR result) {
   DialogState* state = IsWindow(dialog) ? StateOf(dialog) : nullptr;

@@ -67,6 +67,8 @@ struct DialogTemplate {
 // be made.
 INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DialogTemplate* dialogTemplate, HWND owner,
                                 DLGPROC procedure, LPARAM initParam);
+// The innermost dialog running on the calling thread, else null.
+HWND GetActiveWindow();
 // Ends the dialog's loop with `result`; the dialog is destroyed when the loop returns.
 BOOL EndDialog(HWND dialog, INT_PTR result);
 
