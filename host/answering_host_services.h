@@ -3,7 +3,8 @@
 // choice dialogs are shown on stderr and answered from the command line's answers, in order. The
 // next answer goes to the next question that offers it; a question that does not gets its
 // default (a message box's default button; a choice dialog is closed without a choice). A modal
-// dialog of the device waits for the input its source gives (the script being played).
+// dialog of the device waits for the input its source gives (the script being played). Sounds
+// are written on stderr as they start.
 
 #include <algorithm>
 #include <deque>
@@ -33,6 +34,11 @@ class AnsweringHostServices : public HostServices {
     std::cerr << "[" << Utf16ToUtf8(caption) << "] " << Utf16ToUtf8(text) << " -> "
               << MessageBoxButtonName(answer) << "\n";
     return answer;
+  }
+
+  // A sound is written as it starts, so a script's output tells which clicks were heard.
+  void PlaySoundFile(std::u16string_view devicePath, bool) override {
+    std::cerr << "[sound " << Utf16ToUtf8(devicePath) << "]\n";
   }
 
   // What a modal dialog waits for: one more step of the input, false when there is none.
