@@ -75,14 +75,14 @@ class OptionsEndToEndTest : public ::testing::Test {
   std::string Shot(const std::string& name) {
     return "wait 1s\nscreenshot \"" + device_.Host(name + ".png").string() + "\"\n";
   }
-  // The screenshot's rows from `top` to `bottom`, one colour a pixel.
-  std::vector<COLORREF> Rows(const std::string& name, int top, int bottom) {
+  // The screenshot's rows from `top` to `bottom`, one colour a pixel, from column `left` on.
+  std::vector<COLORREF> Rows(const std::string& name, int top, int bottom, int left = 0) {
     std::vector<COLORREF> rows;
     HBITMAP screen = LoadPngFile(device_.Host(name + ".png").string());
     if (!screen) return rows;
     if (const std::optional<BitmapPixelView> pixels = BitmapPixels(screen)) {
       for (int y = top; y < bottom && y < pixels->height; ++y) {
-        for (int x = 0; x < pixels->width; ++x)
+        for (int x = left; x < pixels->width; ++x)
           rows.push_back(pixels->pixels[y * pixels->width + x] & 0xFFFFFF);
       }
     }
@@ -138,6 +138,36 @@ TEST_F(OptionsEndToEndTest, CheckRowsActWhereTheirSettingsAreRead) {
   // shows.
   EXPECT_NE(Rows("noToolbar", 300, 340), Rows("withToolbar", 300, 340));
   EXPECT_NE(Stored("54").find("01000000"), std::string::npos) << Stored("54");
+}
+
+TEST_F(OptionsEndToEndTest, MistypingCorrectionOffMatchesTheKeysAsTyped) {
+  constexpr char kFroen[] = "tap 190 465\ntap 167 395\ntap 407 395\ntap 119 395\ntap 357 540\n";
+  const ProgramRun corrected = Play(kFroen + Shot("corrected"));
+  ASSERT_EQ(corrected.exitCode, 0) << corrected.output;
+  const ProgramRun literal =
+      Play(std::string(kOptionsKey) + kNextPage + TapRow(2) + kBack + kFroen + Shot("literal"));
+  ASSERT_EQ(literal.exitCode, 0) << literal.output;
+  // With the neighbours of each key the bar offers words; without them only the typed letters,
+  // beside the function keys.
+  EXPECT_NE(Rows("literal", 300, 370), Rows("corrected", 300, 370));
+  ASSERT_EQ(Play(Shot("keyboard")).exitCode, 0);
+  EXPECT_EQ(Rows("literal", 300, 370, 80), Rows("keyboard", 300, 370, 80));
+}
+
+TEST_F(OptionsEndToEndTest, WithStrokeSupportAStrokeFiltersTheChineseCandidates) {
+  ASSERT_EQ(Reg("set '" + std::string(kClassKey) + "' /v 6 /t REG_SZ /d Chinese").exitCode, 0);
+  constexpr char kZhong[] = "tap 24 540\ntap 262 465\ntap 407 395\ntap 357 540\ntap 214 465\n";
+  constexpr char kHorizontalStroke[] = "slide 60 450 -> 300 450 300ms\n";
+  const ProgramRun off = Play(std::string(kZhong) + Shot("pinyin") + kHorizontalStroke + Shot("unfiltered"));
+  ASSERT_EQ(off.exitCode, 0) << off.output;
+  ASSERT_EQ(Reg("set '" + std::string(kClassKey) + "' /v 47 /t REG_BINARY /d 01000000").exitCode, 0);
+  const ProgramRun on = Play(std::string(kZhong) + kHorizontalStroke + Shot("filtered"));
+  ASSERT_EQ(on.exitCode, 0) << on.output;
+  const auto bar = [&](const std::string& name) { return Rows(name, 300, 370); };
+  ASSERT_FALSE(bar("filtered").empty());
+  EXPECT_NE(bar("filtered"), bar("pinyin"));
+  // Without stroke support the slide switches the layout and leaves no stroke behind.
+  EXPECT_NE(bar("filtered"), bar("unfiltered"));
 }
 
 TEST_F(OptionsEndToEndTest, TheSizeAndLayoutMenusChangeTheKeyboard) {
