@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -154,16 +153,9 @@ class OptionsDialogTest : public InputMethodTest {
   void SetUp() override {
     InputMethodTest::SetUp();
     CreateClassKey();
-    host_.OnWaitForInput([this] {
-      if (steps_.empty()) return false;
-      const auto step = std::move(steps_.front());
-      steps_.pop_front();
-      step();
-      return true;
-    });
   }
   void Tap(int id) {
-    steps_.push_back([id] {
+    host_.QueueInput([id] {
       RECT rect;
       GetWindowRect(GetDlgItem(GetActiveWindow(), id), &rect);
       const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
@@ -172,13 +164,13 @@ class OptionsDialogTest : public InputMethodTest {
     });
   }
   void Type(std::u16string_view text) {
-    steps_.push_back([text = std::u16string(text)] {
+    host_.QueueInput([text = std::u16string(text)] {
       for (const char16_t c : text) SendMessageW(GetFocus(), WM_CHAR, c, 0);
     });
   }
   // What the dialog shows when it opens: the field's text and the radio button checked.
   void ExpectShown(std::u16string_view folder, int checked) {
-    steps_.push_back([folder = std::u16string(folder), checked] {
+    host_.QueueInput([folder = std::u16string(folder), checked] {
       std::array<char16_t, 261> text{};
       GetDlgItemTextW(GetActiveWindow(), kSurfaceFolderFieldId, text.data(), static_cast<int>(text.size()));
       EXPECT_EQ(std::u16string(text.data()), folder);
@@ -192,7 +184,6 @@ class OptionsDialogTest : public InputMethodTest {
   }
 
   RecordingHostServices host_;
-  std::deque<std::function<void()>> steps_;
 };
 
 TEST_F(OptionsDialogTest, OkSavesBothValuesAndSaysWhenTheyApply) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <string>
 
@@ -46,13 +45,6 @@ class DialogBoxTest : public WindowsTest {
                       return std::nullopt;
                     });
     DispatchPendingMessages();
-    host_.OnWaitForInput([this] {
-      if (steps_.empty()) return false;
-      const auto step = std::move(steps_.front());
-      steps_.pop_front();
-      step();
-      return true;
-    });
   }
 
   // The middle of a control on the screen.
@@ -62,19 +54,19 @@ class DialogBoxTest : public WindowsTest {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
   }
   void Tap(int id) {
-    steps_.push_back([id] {
+    host_.QueueInput([id] {
       InjectPointer(PointerAction::Down, Centre(id));
       InjectPointer(PointerAction::Up, Centre(id));
     });
   }
   void TapAt(POINT point) {
-    steps_.push_back([point] {
+    host_.QueueInput([point] {
       InjectPointer(PointerAction::Down, point);
       InjectPointer(PointerAction::Up, point);
     });
   }
   void Type(std::u16string text) {
-    steps_.push_back([text] {
+    host_.QueueInput([text] {
       for (char16_t c : text) SendMessageW(GetFocus(), WM_CHAR, c, 0);
     });
   }
@@ -111,7 +103,6 @@ class DialogBoxTest : public WindowsTest {
   RecordingHostServices host_;
   HWND owner_ = nullptr;
   int ownerPresses_ = 0;
-  std::deque<std::function<void()>> steps_;
   static inline HWND current_ = nullptr;
   static inline Answer* answer_ = nullptr;
 };
@@ -154,9 +145,9 @@ TEST_F(DialogBoxTest, WithoutFurtherInputTheDialogIsClosedAsCancelled) {
 
 TEST_F(DialogBoxTest, ARadioButtonTapUnchecksTheOther) {
   Answer answer;
-  steps_.push_back([] { EXPECT_EQ(IsDlgButtonChecked(current_, kSecond), BST_CHECKED); });
+  host_.QueueInput([] { EXPECT_EQ(IsDlgButtonChecked(current_, kSecond), BST_CHECKED); });
   Tap(kFirst);
-  steps_.push_back([] {
+  host_.QueueInput([] {
     EXPECT_EQ(IsDlgButtonChecked(current_, kFirst), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(current_, kSecond), BST_UNCHECKED);
   });

@@ -109,11 +109,11 @@ class RecordingHostServices : public HostServices {
     std::lock_guard lock(mutex_);
     return startedPrograms_;
   }
-  // Runs for each wait of a modal dialog, which then looks at its messages again; without one
-  // (or when it returns false) the dialog gives up.
-  void OnWaitForInput(std::function<bool()> input) {
+  // What the person does while a modal dialog waits: each wait runs the next step, after which
+  // the dialog looks at its messages again; with no step left the dialog gives up.
+  void QueueInput(std::function<void()> step) {
     std::lock_guard lock(mutex_);
-    input_ = std::move(input);
+    input_.push_back(std::move(step));
   }
 
   std::vector<MessageBox> MessageBoxes() const {
@@ -182,12 +182,15 @@ class RecordingHostServices : public HostServices {
     return programsStart_;
   }
   bool WaitForInput() override {
-    std::function<bool()> input;
+    std::function<void()> step;
     {
       std::lock_guard lock(mutex_);
-      input = input_;
+      if (input_.empty()) return false;
+      step = std::move(input_.front());
+      input_.pop_front();
     }
-    return input && input();
+    step();
+    return true;
   }
 
  private:
@@ -202,6 +205,6 @@ class RecordingHostServices : public HostServices {
   std::optional<std::u16string> clipboard_;
   bool programsStart_ = true;
   std::vector<StartedProgram> startedPrograms_;
-  std::function<bool()> input_;
+  std::deque<std::function<void()>> input_;
   HostServices* const previous_;  // last, so the recorder is whole before it is installed
 };
