@@ -196,6 +196,11 @@ TEST_F(OptionsEndToEndTest, TheHelpMenuAsksTheBrowserForThePagesBesideTheKeyboar
 }
 
 TEST_F(OptionsEndToEndTest, TheOptionsDialogIsAnsweredByTapsAndSavesOnlyOnOk) {
+  ASSERT_EQ(Reg("set '" + std::string(kClassKey) + "' /v KeepRightOnLandscape /t REG_SZ /d 0").exitCode, 0);
+  ASSERT_EQ(Reg("set '" + std::string(kClassKey) +
+                "' /v SurfaceFolder /t REG_SZ /d '\\Program Files\\Skarlund\\Surfaces\\'")
+                .exitCode,
+            0);
   // Cancel: the Right placement and an "x" typed into the folder are not kept.
   const ProgramRun cancelled =
       Play("options\n" + Shot("dialog") + "tap 333 69\ntap 240 114\ntap 72 540\ntap 40 334\n" +
