@@ -11,6 +11,7 @@
 
 #include "host/desktop_opener.h"
 #include "host/device_session.h"
+#include "host/window_title.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/graphics/bitmap_pixels.h"
 #include "platform/screen/screen.h"
@@ -28,14 +29,16 @@ constexpr Uint32 kFrameMilliseconds = 15;
 // How often the panel looks whether another process changed the current input method.
 constexpr Uint32 kFollowMilliseconds = 250;
 
-// Message boxes as the desktop's own dialogs, pages opened with the desktop's opener, and the
-// device's modal dialogs answered by the person at the window.
+// Message boxes as the desktop's own dialogs; the device's clipboard is the desktop's; pages
+// opened with the desktop's opener; the device's modal dialogs answered by the person at the window.
 class WindowHostServices : public HostServices {
  public:
   explicit WindowHostServices(SDL_Window* window) : window_(window), previous_(InstallHostServices(this)) {}
 
   // One round of the window's loop; false when the person closes the window.
   std::function<bool()> step;
+  // What the device did last that the window's title tells (a page opened), or empty.
+  std::u16string status;
   bool WaitForInput() override { return step && step(); }
 
   // The browser's pages open on the desktop; the window's title tells what was opened.
@@ -44,8 +47,7 @@ class WindowHostServices : public HostServices {
     const std::optional<std::string> address =
         arguments.size() == 1 ? DesktopAddress(arguments.front()) : std::nullopt;
     const bool opened = address && OpenOnDesktop(*address);
-    const std::string status = opened ? "opened " + *address : "could not open " + Utf16ToUtf8(application);
-    SDL_SetWindowTitle(window_, ("Skarlund device - " + status).c_str());
+    status = opened ? u"opened " + Utf8ToUtf16(*address) : u"could not open " + std::u16string(application);
     return opened;
   }
   ~WindowHostServices() override { InstallHostServices(previous_); }
@@ -71,6 +73,19 @@ class WindowHostServices : public HostServices {
     }
     buttons.push_back({IDCANCEL, MessageBoxButtonName(IDCANCEL)});
     return Ask(caption, text, buttons, IDCANCEL);
+  }
+
+  std::optional<std::u16string> ClipboardText() override {
+    if (!SDL_HasClipboardText()) return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    std::optional<std::u16string> held;
+    if (text && *text) held = Utf8ToUtf16(text);
+    SDL_free(text);
+    return held;
+  }
+
+  void SetClipboardText(std::optional<std::u16string> text) override {
+    SDL_SetClipboardText(text ? Utf16ToUtf8(*text).c_str() : "");
   }
 
  private:
@@ -122,6 +137,12 @@ class ScreenWindow {
   SDL_Window* Window() const { return renderer_ ? window_.get() : nullptr; }
   POINT DevicePoint(int x, int y) const { return {x / zoom_, y / zoom_}; }
 
+  void ShowTitle(const std::u16string& title) {
+    if (title == title_) return;
+    title_ = title;
+    SDL_SetWindowTitle(window_.get(), Utf16ToUtf8(title).c_str());
+  }
+
   // Shows the screen as the device composes it now; false when SDL cannot.
   bool Present() {
     const std::optional<BitmapPixelView> screen = BitmapPixels(ComposeScreen());
@@ -144,6 +165,7 @@ class ScreenWindow {
 
  private:
   int zoom_;
+  std::u16string title_;
   int width_ = 0;
   int height_ = 0;
   SdlPointer<SDL_Window> window_;
@@ -154,10 +176,13 @@ class ScreenWindow {
 // The device in the window: the person's input goes in, the screen comes out.
 class WindowSession {
  public:
-  WindowSession(const DeviceOptions& options, ScreenWindow& screen)
+  WindowSession(const DeviceOptions& options, ScreenWindow& screen, const WindowHostServices& services)
       : screen_(screen),
+        services_(services),
         rotation_(options.landscape ? 90 : 0),
-        session_(options.width, options.height, rotation_) {}
+        session_(options.width, options.height, rotation_) {
+    ShowTitle();
+  }
 
   // One round: the input that came, the device's messages, the screen; false once the window is
   // closed or SDL fails.
@@ -168,6 +193,7 @@ class WindowSession {
     if (SDL_GetTicks() - lastFollow_ >= kFollowMilliseconds) {
       lastFollow_ = SDL_GetTicks();
       session_.Follow();
+      ShowTitle();
     }
     ReapOpeners();
     if (!screen_.Present()) failed_ = closed_ = true;
@@ -176,6 +202,11 @@ class WindowSession {
   bool Failed() const { return failed_; }
 
  private:
+  void ShowTitle() {
+    const std::u16string title = DeviceWindowTitle();
+    screen_.ShowTitle(services_.status.empty() ? title : title + u" - " + services_.status);
+  }
+
   void Input() {
     SDL_Event event;
     for (bool pending = SDL_WaitEventTimeout(&event, kFrameMilliseconds) != 0; pending && !closed_;
@@ -202,6 +233,7 @@ class WindowSession {
   }
 
   ScreenWindow& screen_;
+  const WindowHostServices& services_;
   int rotation_;
   DeviceSession session_;
   bool pressed_ = false;
@@ -213,7 +245,7 @@ class WindowSession {
 // Runs the device until the window closes; false when SDL fails on the way.
 bool RunSession(const DeviceOptions& options, ScreenWindow& screen) {
   WindowHostServices services(screen.Window());
-  WindowSession session(options, screen);
+  WindowSession session(options, screen, services);
   services.step = [&session] { return session.Step(); };
   while (session.Step()) {
   }

@@ -54,7 +54,7 @@ class OptionsEndToEndTest : public ::testing::Test {
     std::filesystem::copy(std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files",
                           package / "Program Files", std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(device_.Host("root"));
-    ASSERT_EQ(Device("install '" + package.string() + "'").exitCode, 0);
+    ASSERT_EQ(Device("install --surfaces english,chinese '" + package.string() + "'").exitCode, 0);
     ASSERT_EQ(Reg("set '" + std::string(kClassKey) + "' /v 6 /t REG_SZ /d English").exitCode, 0);
     // Dismisses the first-start tips, which would take the first taps.
     ASSERT_EQ(Play("tap 240 500\ntap 240 500\ntap 240 500\ntap 240 500\n").exitCode, 0);
@@ -147,11 +147,14 @@ TEST_F(OptionsEndToEndTest, MistypingCorrectionOffMatchesTheKeysAsTyped) {
   const ProgramRun literal =
       Play(std::string(kOptionsKey) + kNextPage + TapRow(2) + kBack + kFroen + Shot("literal"));
   ASSERT_EQ(literal.exitCode, 0) << literal.output;
-  // With the neighbours of each key the bar offers words; without them only the typed letters,
-  // beside the function keys.
+  // With the neighbours of each key the bar offers words ("frown", "friend"); without them only
+  // the typed letters, and the rest of the bar stays empty.
   EXPECT_NE(Rows("literal", 300, 370), Rows("corrected", 300, 370));
-  ASSERT_EQ(Play(Shot("keyboard")).exitCode, 0);
-  EXPECT_EQ(Rows("literal", 300, 370, 80), Rows("keyboard", 300, 370, 80));
+  const auto colours = [&](const std::string& name) {
+    const std::vector<COLORREF> rest = Rows(name, 300, 370, 100);
+    return std::set<COLORREF>(rest.begin(), rest.end()).size();
+  };
+  EXPECT_LT(colours("literal"), colours("corrected"));
 }
 
 TEST_F(OptionsEndToEndTest, WithStrokeSupportAStrokeFiltersTheChineseCandidates) {

@@ -11,7 +11,6 @@
 #include <functional>
 #include <initializer_list>
 #include <mutex>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -94,12 +93,6 @@ class RecordingHostServices : public HostServices {
     std::lock_guard lock(mutex_);
     return choiceDialogs_;
   }
-  // What the clipboard holds from now on; nullopt empties it.
-  void SetClipboardText(std::optional<std::u16string> text) {
-    std::lock_guard lock(mutex_);
-    clipboard_ = std::move(text);
-  }
-
   // Whether the next programs start (they do unless told otherwise).
   void SetProgramsStart(bool start) {
     std::lock_guard lock(mutex_);
@@ -172,10 +165,6 @@ class RecordingHostServices : public HostServices {
     std::lock_guard lock(mutex_);
     sounds_.push_back({u"", false});
   }
-  std::optional<std::u16string> ClipboardText() override {
-    std::lock_guard lock(mutex_);
-    return clipboard_;
-  }
   bool StartProgram(std::u16string_view application, std::span<const std::u16string> arguments) override {
     std::lock_guard lock(mutex_);
     startedPrograms_.push_back({std::u16string(application), {arguments.begin(), arguments.end()}});
@@ -202,7 +191,6 @@ class RecordingHostServices : public HostServices {
   std::vector<UINT> beeps_;
   std::vector<std::u16string> debugOutput_;
   std::vector<Sound> sounds_;
-  std::optional<std::u16string> clipboard_;
   bool programsStart_ = true;
   std::vector<StartedProgram> startedPrograms_;
   std::deque<std::function<void()>> input_;
