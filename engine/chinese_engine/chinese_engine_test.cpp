@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/chinese/built_chinese_image.h"
 #include "engine/chinese/search_state.h"
 #include "engine/chinese_engine/fixture_images.h"
@@ -60,6 +62,13 @@ TEST_F(ChineseEngineTest, TypedPinyinGivesRankedWordsAndTheReadingOfTheKeys) {
   const Query none = Ask(*engine, kQwerty, "qq");
   EXPECT_THAT(none.words, ::testing::IsEmpty());
   EXPECT_EQ(none.reading, u"");
+}
+
+// 哪 reads na and nei: the one key n completes both, and the list offers it once.
+TEST_F(ChineseEngineTest, AWordReachedUnderTwoReadingsIsOfferedOnce) {
+  const auto engine = Make();
+  const Query query = Ask(*engine, kQwerty, "n");
+  EXPECT_EQ(std::count(query.words.begin(), query.words.end(), u"哪"), 1);
 }
 
 TEST_F(ChineseEngineTest, ThePhonePadKeyOfDefOffersTheCommonestCharacterFirst) {
