@@ -56,7 +56,7 @@ struct ReadingScore {
 
 std::uint8_t CharacterLevel(std::size_t rank, bool rare) {
   if (rare) return 0;
-  static constexpr std::array<std::size_t, 5> kBands = {500, 1500, 3500, 6000, 9000};
+  static constexpr std::array<std::size_t, 5> kBands = {300, 1500, 3500, 6000, 9000};
   for (std::size_t band = 0; band < kBands.size(); ++band) {
     if (rank < kBands[band]) return static_cast<std::uint8_t>(7 - band);
   }

@@ -44,7 +44,7 @@ struct ChsModel {
   std::uint16_t SyllableIndex(const std::string& letters) const;
 };
 
-// The level policy: single characters by the rank of their weight (500 at level 7, then 1,000 at 6,
+// The level policy: single characters by the rank of their weight (300 at level 7, then 1,200 at 6,
 // 2,000 at 5, 2,500 at 4, 3,000 at 3, the remaining ones at 1, rare ones 0); two-character words by
 // rank (800 at 7, then 1,200 at 6, 2,000 at 5, 4,000 at 4, 7,000 at 3, the rest 2); longer words by
 // the share of words of their length that outweigh them (under 2% at 7, under 10% at 6, 20% at 5,
