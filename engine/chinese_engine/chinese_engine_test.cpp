@@ -64,11 +64,17 @@ TEST_F(ChineseEngineTest, TypedPinyinGivesRankedWordsAndTheReadingOfTheKeys) {
   EXPECT_EQ(none.reading, u"");
 }
 
-// 哪 reads na and nei: the one key n completes both, and the list offers it once.
+// 哪 reads na and nei: the one key n completes both, and 哪里 is stored under both; each list
+// offers a word once.
 TEST_F(ChineseEngineTest, AWordReachedUnderTwoReadingsIsOfferedOnce) {
   const auto engine = Make();
   const Query query = Ask(*engine, kQwerty, "n");
   EXPECT_EQ(std::count(query.words.begin(), query.words.end(), u"哪"), 1);
+  FakeRecentWords recent({u"哪"});
+  const std::vector<Candidate>* associated = engine->GetAssociatedCandidates({}, false, &recent);
+  EXPECT_EQ(std::count_if(associated->begin(), associated->end(),
+                          [](const Candidate& candidate) { return candidate.word.View() == u"里"; }),
+            1);
 }
 
 TEST_F(ChineseEngineTest, ThePhonePadKeyOfDefOffersTheCommonestCharacterFirst) {
