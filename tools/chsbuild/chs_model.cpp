@@ -200,29 +200,29 @@ void KeepAbbreviationsBelowSyllables(std::vector<ModelWord>& words, const ChsMod
   }
 }
 
-// Use counts from 15 (the heaviest word of its length and level) down on a logarithmic scale of the
-// weight, so that the words of one level compare across the nodes the collectors merge; within
-// one node and level no two words share a count while there are counts left, so a node's
-// commonest word comes first.
+// Use counts from 15 (the heaviest word of its length) down on a logarithmic scale of the weight,
+// the same scale for every level: the collectors merge levels into one bucket (a capped working
+// level), where the count alone orders them. Within one node no two words share a count while
+// there are counts left, so a node's commonest word comes first.
 void AssignUseCounts(std::vector<ModelWord>& words) {
   struct Span {
     double lowest = 0;
     double highest = 0;
   };
-  std::map<std::pair<std::size_t, int>, Span> spans;
+  std::map<std::size_t, Span> spans;
   for (const ModelWord& word : words) {
     const double weight = std::log(word.weight);
-    auto [span, added] = spans.try_emplace({word.word.size(), word.level}, Span{weight, weight});
+    auto [span, added] = spans.try_emplace(word.word.size(), Span{weight, weight});
     span->second.lowest = std::min(span->second.lowest, weight);
     span->second.highest = std::max(span->second.highest, weight);
   }
-  std::map<std::pair<std::vector<std::uint16_t>, int>, std::vector<ModelWord*>> nodes;
+  std::map<std::vector<std::uint16_t>, std::vector<ModelWord*>> nodes;
   for (ModelWord& word : words) {
-    const Span& span = spans.at({word.word.size(), word.level});
+    const Span& span = spans.at(word.word.size());
     const double range = span.highest - span.lowest;
     const double position = range > 0 ? (std::log(word.weight) - span.lowest) / range : 1.0;
     word.useCount = static_cast<std::uint8_t>(std::lround(15 * position));
-    nodes[{word.path, word.level}].push_back(&word);
+    nodes[word.path].push_back(&word);
   }
   for (auto& [node, list] : nodes) {
     std::stable_sort(list.begin(), list.end(),

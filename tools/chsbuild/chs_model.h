@@ -15,7 +15,8 @@ struct ModelWord {
   std::u16string word;
   std::vector<std::uint16_t> path;  // one syllable index for each character
   std::uint8_t level = 0;
-  // The word's frequency within its level, 15 the commonest: the use count of its priority byte.
+  // The word's frequency among the words of its length, 15 the commonest: the use count of its
+  // priority byte.
   std::uint8_t useCount = 0;
   double weight = 0;
   bool rare = false;
@@ -50,7 +51,7 @@ struct ChsModel {
 // the share of words of their length that outweigh them (under 2% at 7, under 10% at 6, 20% at 5,
 // 40% at 4, 70% at 3, the rest 2). A two-character word that a syllable typed in full abbreviates (he nan in
 // "hen") stays below the levels at which the collectors put it before that syllable's characters.
-// Entries of weight 0 are left out. Within a level, the use count orders words by weight.
+// Entries of weight 0 are left out. The use count orders the words of a length by weight.
 ChsModel BuildChsModel(const std::vector<ChineseSourceWord>& source,
                        const std::map<char16_t, std::string>& strokes);
 
