@@ -69,9 +69,11 @@ void BM_TestSet_Rime(benchmark::State& state) {
   RunTestSet(state, [] { return MakeRimeConverter(SKARLUND_BENCH_DATA_DIR "/rime_user"); });
 }
 void BM_TestSet_GooglePinyin(benchmark::State& state) { RunTestSet(state, MakeGooglePinyinConverter); }
+void BM_TestSet_Sunpinyin(benchmark::State& state) { RunTestSet(state, MakeSunpinyinConverter); }
 BENCHMARK(BM_TestSet_Skarlund)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestSet_Rime)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestSet_GooglePinyin)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestSet_Sunpinyin)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One sentence of the test set a round, each key a query; the counter is the time of one key.
 void BM_SkarlundKey(benchmark::State& state) {

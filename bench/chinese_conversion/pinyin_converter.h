@@ -23,6 +23,7 @@ class PinyinConverter {
 std::unique_ptr<PinyinConverter> MakeSkarlundConverter();
 std::unique_ptr<PinyinConverter> MakeRimeConverter(const std::string& userFolder);
 std::unique_ptr<PinyinConverter> MakeGooglePinyinConverter();
+std::unique_ptr<PinyinConverter> MakeSunpinyinConverter();
 
 // Milliseconds since start.
 double MillisecondsSince(const std::chrono::steady_clock::time_point& start);
