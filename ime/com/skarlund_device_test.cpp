@@ -15,10 +15,11 @@
 
 namespace {
 
-// Runs skarlund-device with the arguments (shell words); its exit code.
-int RunDevice(const std::string& arguments) {
-  const std::string command =
-      std::string("'") + SKARLUND_DEVICE_PROGRAM + "' " + arguments + " >/dev/null 2>&1";
+// Runs skarlund-device with the arguments (shell words), in `folder` when one is given; its exit
+// code.
+int RunDevice(const std::string& arguments, const std::filesystem::path& folder = {}) {
+  const std::string into = folder.empty() ? "" : "cd '" + folder.string() + "' && ";
+  const std::string command = into + "'" + SKARLUND_DEVICE_PROGRAM + "' " + arguments + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -31,7 +32,8 @@ TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
                         package / "Program Files", std::filesystem::copy_options::recursive);
   const std::string root = "--root '" + device.Host("root").string() + "' ";
   std::filesystem::create_directories(device.Host("root"));
-  ASSERT_EQ(RunDevice(root + "install '" + package.string() + "'"), 0);
+  // The pinyin surface comes first, as it did when every surface was installed.
+  ASSERT_EQ(RunDevice(root + "install --surfaces chinese,english '" + package.string() + "'"), 0);
 
   // Three taps that dismiss the first-start tips, then a tap on the keys and one on the candidate
   // bar's number-pad key, on the VGA screen.

@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "engine/surface/surface_fixture.h"
 #include "ime/core/config/settings_key.h"
+#include "ime/core/elements/key_grid.h"
+#include "ime/core/elements/keyboard_test_device.h"
+#include "ime/core/keys/letter_key.h"
 #include "ime/keyboard/class_key_test_support.h"
 #include "ime/keyboard/keyboard_controller.h"
-#include "ime/core/elements/keyboard_test_device.h"
 #include "platform/paths/device_path.h"
 #include "platform/registry/registry.h"
 #include "platform/services/recording_host_services.h"
@@ -115,6 +118,19 @@ TEST_F(SurfaceSwitchingTest, TheKeyboardKeyOpensTheLanguageMenuAndAgainTogglesAs
   EXPECT_FALSE(controller_->ListPopupKind(&kind));
   EXPECT_EQ(controller_->CurrentSurfaceIndex(), 0);
   EXPECT_EQ(controller_->TopPanelKind(), PanelKind::kSurfaceHost);
+}
+
+TEST_F(SurfaceSwitchingTest, OnThePhonePadEveryKeyRedrawsItsEnterKey) {
+  KeyboardTestDevice::Config().Settings.PhonePad = 1;
+  controller_->ReselectKeySets();
+  RECT enter;
+  GridCellRect(&enter, 4);
+  OffsetRect(&enter, 0, KeyboardTestDevice::Config().RowHeight());
+  LetterKey comma(u',', u",", KeyFlags{.isCharacter = true, .endsWord = true, .addsSpace = true});
+  device_.TakePaints();
+  controller_->OnKey(&comma, 0, 0);
+  const std::vector<RECT> paints = device_.TakePaints();
+  EXPECT_TRUE(std::ranges::any_of(paints, [&](const RECT& paint) { return EqualRect(&paint, &enter); }));
 }
 
 }  // namespace

@@ -289,6 +289,27 @@ TEST_F(ChineseTypingTest, EnterSendsTheChosenTextWithTheDefaultWord) {
   EXPECT_EQ(events.back(), u"D/80/80/D");
 }
 
+TEST_F(ChineseTypingTest, DeletingTheKeysAfterAConversionLeavesOnlyTheChosenText) {
+  const auto typeAndDeleteTheRest = [this] {
+    Type(u"nihao");
+    controller_.InputWord(u"\u4F60", 2, 0, 0, u"ni", 0, 0);
+    for (int i = 0; i < 3; ++i) controller_.OnKey(&StaticKeys().backspace, 0, 0);
+  };
+  typeAndDeleteTheRest();
+  EXPECT_FALSE(controller_.HasCandidates());
+  EXPECT_EQ(DefaultWord(), u"");
+  controller_.OnKey(&StaticKeys().space, 0, 0);
+  EXPECT_EQ(panel_.Take(), (Events{u"\"\u4F60\"", kShiftEvent}));
+
+  // The conversion can still be taken back.
+  typeAndDeleteTheRest();
+  controller_.Undo();
+  const CompositionState& c = controller_.Composition();
+  EXPECT_EQ(c.typedKeys.size(), 2u);
+  EXPECT_TRUE(c.composedText.empty());
+  EXPECT_EQ(panel_.Take(), Events{});
+}
+
 TEST_F(ChineseTypingTest, AnUndoThatWouldExceedTheKeyLimitIsRefused) {
   Type(u"nihao");
   controller_.InputWord(u"\u4F60", 2, 0, 0, u"ni", 0, 0);
