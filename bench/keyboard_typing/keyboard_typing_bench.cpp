@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/resident_memory.h"
 #include "host/answering_host_services.h"
 #include "host/device_session.h"
 #include "host/package_installer.h"
@@ -40,15 +41,6 @@ constexpr int kWarmUpKeys = 2000;
 constexpr int kMeasuredKeys = 10000;
 // Common words, so commits teach the dictionary words it has.
 constexpr char kText[] = "the quick brown fox jumps over the lazy dog and then it runs away ";
-
-long ResidentKibibytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-  }
-  return 0;
-}
 
 // The centres of the Full QWERTY keys and of the space control on the VGA screen.
 std::map<char, POINT> KeyCentres() {

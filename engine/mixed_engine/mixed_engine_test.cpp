@@ -86,10 +86,12 @@ class MixedEngineTest : public ::testing::Test {
   }
 
   std::string Query(MixedEngine& engine, const std::vector<KeyInput>& keys, bool secondPass = false,
-                    const search_test::Layout& layout = kQwerty) {
+                    const search_test::Layout& layout = kQwerty,
+                    const search_test::Layout* second = nullptr) {
     std::u16string reading;
     return Words(engine.GetCandidates(keys, {}, false, secondPass, layout.keyboardType, layout.Table(),
-                                      layout.Table(), nullptr, false, true, 0, &reading));
+                                      (second ? *second : layout).Table(), nullptr, false, true, 0,
+                                      &reading));
   }
 
   TempDeviceRoot device_{"mixed-engine"};
@@ -124,6 +126,16 @@ TEST_F(MixedEngineTest, CodesGiveTheirWordsFirstAndCompletionsAfter) {
       {"x", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Query(engine, Type(kQwerty, c.typed)), c.expected) << c.typed;
+}
+
+TEST_F(MixedEngineTest, TheSecondTablesWordsFollowDemoted) {
+  AddSurface("wubi", "简体中文 (五笔)", kWubiSource);
+  // The second table reads the q key as r: "tq" finds 我 only that way; that pass completes
+  // nothing longer than the keys while they are few, so 我们 stays out.
+  search_test::Layout second = kQwerty;
+  second.letters[0] = "r";
+  EXPECT_EQ(Query(Engine("wubi"), Type(kQwerty, "tq"), true, kQwerty, &second), "我!");
+  EXPECT_EQ(Query(Engine("wubi"), Type(kQwerty, "tq"), false, kQwerty, &second), "");
 }
 
 TEST_F(MixedEngineTest, SingleCharactersOfTheLowestLevelsFollowTheOption) {

@@ -24,16 +24,24 @@ int RunDevice(const std::string& arguments, const std::filesystem::path& folder 
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
-  TempDeviceRoot device("keyboard-e2e");
+// Installs the build's package with the pinyin and English surfaces (pinyin first, as it was when
+// every surface was installed) into the device root `root`, a folder of `device`; true when the
+// installer succeeded.
+bool InstallBuildPackage(const TempDeviceRoot& device, const std::filesystem::path& root) {
   const std::filesystem::path package = device.Host("package");
   std::filesystem::create_directories(package);
-  std::filesystem::copy(std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files",
-                        package / "Program Files", std::filesystem::copy_options::recursive);
+  std::filesystem::copy(
+      std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files", package / "Program Files",
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+  std::filesystem::create_directories(root);
+  return RunDevice("--root '" + root.string() + "' install --surfaces chinese,english '" + package.string() +
+                   "'") == 0;
+}
+
+TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
+  TempDeviceRoot device("keyboard-e2e");
+  ASSERT_TRUE(InstallBuildPackage(device, device.Host("root")));
   const std::string root = "--root '" + device.Host("root").string() + "' ";
-  std::filesystem::create_directories(device.Host("root"));
-  // The pinyin surface comes first, as it did when every surface was installed.
-  ASSERT_EQ(RunDevice(root + "install --surfaces chinese,english '" + package.string() + "'"), 0);
 
   // Three taps that dismiss the first-start tips, then a tap on the keys and one on the candidate
   // bar's number-pad key, on the VGA screen.

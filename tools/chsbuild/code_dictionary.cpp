@@ -18,10 +18,15 @@ constexpr int kTopLevel = 7;
 constexpr int kCountedLevel = 3;
 constexpr int kUncountedLevel = 0;
 
-// The images hold characters of one to three UTF-8 bytes: nothing beyond the basic plane.
+// The characters of the unified CJK block, which the device's font draws; the tables' rarer
+// characters (the extensions, the other planes) would show as empty boxes.
+constexpr char16_t kFirstCharacter = 0x4E00;
+constexpr char16_t kLastCharacter = 0x9FFF;
+
 bool FitsImage(std::u16string_view word) {
   return !word.empty() && word.size() <= kMaxWordUnits &&
-         std::none_of(word.begin(), word.end(), [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; });
+         std::all_of(word.begin(), word.end(),
+                     [](char16_t c) { return c >= kFirstCharacter && c <= kLastCharacter; });
 }
 
 std::string StrokeDigits(const std::string& letters) {

@@ -40,14 +40,15 @@ TEST(MakeCodeDictionary, OrdersACodesWordsByCountAndRanksTheCodeByItsFirst) {
             "wqiy\t7\tform:\\xE4\\xBD\\xA0\tform:\\xE4\\xBD\\x9C\n");
 }
 
-TEST(MakeCodeDictionary, KeepsFifteenFormsAndLeavesOutCharactersBeyondTheBasicPlane) {
+TEST(MakeCodeDictionary, KeepsFifteenFormsAndOnlyCharactersTheFontDraws) {
   std::vector<CodedWord> coded;
   for (char16_t c = u'一'; c < u'一' + 17; ++c) coded.push_back({std::u16string(1, c), "ab"});
-  coded.push_back({u"\U00020000", "cd"});
+  // An extension character, one beyond the basic plane, and Latin letters.
+  for (const char16_t* word : {u"\u3400", u"\U00020000", u"T恤"}) coded.push_back({word, "cd"});
   const CodeDictionary dictionary = MakeCodeDictionary(coded, {});
   ASSERT_EQ(dictionary.words.size(), 1u);
   EXPECT_EQ(dictionary.words[0].forms.size(), 15u);
-  EXPECT_EQ(dictionary.wordsLeftOut, 3u);
+  EXPECT_EQ(dictionary.wordsLeftOut, 5u);
 }
 
 TEST(StrokeCodes, SpellCharactersAndTheMostCountedWordsByTheirStrokes) {

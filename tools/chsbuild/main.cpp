@@ -194,7 +194,7 @@ int Codes(int argc, char** argv) {
   WriteOutputFile(out, WriteSourceText(dictionary.words));
   std::cout << "chsbuild: " << coded.size() << " coded words, " << counts.size() << " counted; wrote "
             << dictionary.words.size() << " codes to " << out << ", left out " << dictionary.wordsLeftOut
-            << " words beyond a code's forms or the image's characters\n";
+            << " words beyond a code's forms or the characters the font draws\n";
   return 0;
 }
 
