@@ -84,7 +84,8 @@ void NextWordLinks::AddPhrase(const std::vector<std::string>& keys) {
 }
 
 std::vector<TaggedString> NextWordLinks::ContinuationsOf(
-    const std::string& key, const std::function<std::string(const std::string&)>& displayOf) const {
+    const std::string& key, const std::function<std::string(const std::string&)>& displayOf,
+    const std::function<std::string(const std::string&)>& contextOf) const {
   std::vector<TaggedString> links;
   if (const auto triples = triples_.find(key); triples != triples_.end()) {
     for (const auto& [words, count] :
@@ -92,7 +93,7 @@ std::vector<TaggedString> NextWordLinks::ContinuationsOf(
       const std::string next = displayOf(words.second);
       if (!Predictable(next)) continue;
       links.push_back(
-          {static_cast<std::uint8_t>(PriorityOfCount(count)), displayOf(words.first) + " " + next});
+          {static_cast<std::uint8_t>(PriorityOfCount(count)), contextOf(words.first) + " " + next});
     }
   }
   if (const auto pairs = pairs_.find(key); pairs != pairs_.end()) {
