@@ -70,6 +70,7 @@ LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
       corpus.resize(line + 1);
     }
   }
+  for (const std::filesystem::path& extra : inputs.extraCorpora) corpus += "\n" + ReadInputFile(extra);
   {
     // How often the corpus writes each spelling decides what the split forms were.
     NextWordLinks written({});
@@ -91,7 +92,7 @@ LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
     rules = ReadVariantRules(ReadInputFile(*inputs.variantRules), inputs.variantRules->string());
   }
   NextWordLinks links({});
-  if (inputs.corpus) {
+  if (!corpus.empty()) {
     links.AddCorpus(corpus, coding, [&](std::string_view word) -> std::optional<std::string> {
       std::optional<std::string> key = coding.KeyFormOf(word);
       if (!key || !vocabulary.Contains(*key)) return std::nullopt;

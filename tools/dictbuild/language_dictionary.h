@@ -28,6 +28,7 @@ struct LanguageInputs {
   std::optional<std::filesystem::path> surface;
   std::optional<std::filesystem::path> variantRules;
   std::optional<std::filesystem::path> corpus;
+  std::vector<std::filesystem::path> extraCorpora;  // more running text, none of it held out
   // The share of the corpus, from its end, kept out of the links to measure them on.
   double corpusHeldOut = 0;
   std::set<std::string> oneLetterWords;

@@ -175,9 +175,10 @@ TEST_F(LanguageDictionaryTest, ElidedWordsGetTheirApostropheBack) {
 // "don't", as far as the corpus writes "don't" rather than "don".
 TEST_F(LanguageDictionaryTest, SplitContractionsTakeTheirStemsCount) {
   Vocabulary vocabulary({});
-  vocabulary.AddRanked({"ll"});
-  vocabulary.AddSpellings({"you", "you're", "you'll", "don", "don't", "re"});
-  vocabulary.AddCounts({{"you", 1000}, {"re", 300}, {"don", 300}, {"ll", 200}});
+  vocabulary.AddRanked({"ll", "ve"});
+  vocabulary.AddSpellings({"you", "you're", "you'll", "you've", "don", "don't", "re"});
+  vocabulary.AddCounts({{"you", 1000}, {"re", 300}, {"don", 300}, {"ll", 200}, {"ve", 50}});
+  const double veCounted = vocabulary.Words().at("ve").score;
   const std::map<std::string, int> written = {{"you", 7}, {"you're", 2}, {"you'll", 1},
                                               {"don", 1}, {"don't", 2},  {"re", 1}};
   EXPECT_EQ(vocabulary.JoinSplitForms([&](const std::string& spelling) {
@@ -192,7 +193,8 @@ TEST_F(LanguageDictionaryTest, SplitContractionsTakeTheirStemsCount) {
   EXPECT_DOUBLE_EQ(score("youll"), 100);
   EXPECT_DOUBLE_EQ(score("you"), 700);
   EXPECT_DOUBLE_EQ(score("re"), 100) << "written alone once against twice in you're";
-  EXPECT_EQ(vocabulary.DropUnspelled(), 1u) << "ll is no word";
+  EXPECT_DOUBLE_EQ(score("ve"), veCounted) << "the corpus writes neither ve nor you've";
+  EXPECT_EQ(vocabulary.DropUnspelled(), 2u) << "ll and ve are no words";
   EXPECT_FALSE(vocabulary.Contains("ll"));
 }
 

@@ -3,8 +3,9 @@
 //   dictbuild prepare --ranked FILE [--counts FILE]
 //                     [--spelling FILE [--spelling-latin1|--spelling-hunspell] [--spelling-limit N]]
 //                     [--forms FILE [--forms-limit N]]
-//                     [--surface surface.data] [--variants FILE] [--corpus FILE] [--one-letter a,I]
-//                     [--elided l',dell'] [--offensive FILE] [--corpus-held-out FILE] --out SOURCE
+//                     [--surface surface.data] [--variants FILE] [--corpus FILE] [--extra-corpus FILE]...
+//                     [--one-letter a,I] [--elided l',dell'] [--offensive FILE]
+//                     [--corpus-held-out FILE] --out SOURCE
 //       a language's word lists -> a readable dictionary source (FORMAT.md); the surface's
 //       character map is the dictionary coding (Latin-1 without one)
 //   dictbuild build SOURCE IMAGE    the source -> "<folder>.img", verified by re-reading it
@@ -37,8 +38,9 @@ constexpr char kUsage[] =
     "usage: dictbuild prepare --ranked FILE [--counts FILE]\n"
     "           [--spelling FILE [--spelling-latin1|--spelling-hunspell] [--spelling-limit N]]\n"
     "           [--forms FILE [--forms-limit N]]\n"
-    "           [--surface surface.data] [--variants FILE] [--corpus FILE] [--one-letter a,I]\n"
-    "           [--elided l',dell'] [--offensive FILE] [--corpus-held-out FILE] --out SOURCE\n"
+    "           [--surface surface.data] [--variants FILE] [--corpus FILE] [--extra-corpus FILE]...\n"
+    "           [--one-letter a,I] [--elided l',dell'] [--offensive FILE]\n"
+    "           [--corpus-held-out FILE] --out SOURCE\n"
     "       dictbuild build SOURCE IMAGE\n"
     "       dictbuild verify SOURCE IMAGE\n"
     "       dictbuild dump IMAGE\n";
@@ -103,6 +105,8 @@ int Prepare(std::span<char*> args) {
       inputs.elidedWords = SplitCommas(value);
     else if (option == "--offensive")
       inputs.offensive = value;
+    else if (option == "--extra-corpus")
+      inputs.extraCorpora.push_back(value);
     else if (option == "--corpus-held-out")
       heldOut = value;
     else if (option == "--out")

@@ -196,7 +196,7 @@ std::size_t Vocabulary::JoinSplitForms(
   }
   // An ending counted as a word ("re" of "you're") keeps the share the corpus writes it alone.
   for (const auto& [ending, contracted] : contractedByEnding) {
-    if (!words_.contains(ending)) continue;
+    if (contracted == 0 || !words_.contains(ending)) continue;
     const double alone = writtenAlone(ending);
     words_.at(ending).score *= alone / (alone + contracted);
   }
