@@ -106,12 +106,13 @@ TEST_F(LanguageDictionaryTest, VariantsAreKnownWordsByTheFirstRuleOfEachMode) {
 
 TEST_F(LanguageDictionaryTest, NextWordLinksComeFromPhrasesOfKnownWords) {
   const LanguageDictionary dictionary = MakeLanguageDictionary(Inputs());
-  // "the cat" three times, "cat walks" twice (the comma breaks the phrase), "the cat walks" twice.
+  // "the cat" three times, "cat walks" twice (the comma breaks the phrase), "the cat walks" twice:
+  // a triple ranks a step above a pair seen as often.
   EXPECT_EQ(WordOf(dictionary, "the").continuations,
-            (std::vector<TaggedString>{{3, "cat walks"}, {4, "cat"}}));
+            (std::vector<TaggedString>{{4, "cat walks"}, {4, "cat"}}));
   EXPECT_EQ(WordOf(dictionary, "cat").continuations, (std::vector<TaggedString>{{3, "walks"}}));
-  EXPECT_THAT(WordOf(dictionary, "i").continuations, IsEmpty()) << "seen once";
-  EXPECT_EQ(dictionary.nextWordLinks, 3u);
+  EXPECT_EQ(WordOf(dictionary, "i").continuations, (std::vector<TaggedString>{{3, "walk"}})) << "seen once";
+  EXPECT_EQ(dictionary.nextWordLinks, 4u);
 }
 
 TEST_F(LanguageDictionaryTest, TheResultBuildsAnImageThatVerifies) {
