@@ -18,6 +18,8 @@ namespace {
 
 // A list holding this many words the keys spell with their own letters needs no longer words.
 constexpr std::size_t kEnoughCandidates = 6;
+// Longer words are searched below the typed letters with at most this many neighbouring letters.
+constexpr int kMaxSlipsInCompletions = 1;
 // The extend pass searches further lengths only while the whole list holds fewer than this.
 constexpr std::size_t kExtendTarget = 2;
 // The longest list the extend pass may leave.
@@ -108,7 +110,7 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
     ApplyTypedCapitals(provider_, capsLock, keys, list);
     return &list;
   };
-  if (spelling.CountTyped(list, false) >= kEnoughCandidates) return withCapitals();
+  if (spelling.HoldsTyped(list, kEnoughCandidates, false)) return withCapitals();
 
   first.AddRecentLonger(list);
   if (second) {
@@ -118,8 +120,11 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
   }
   std::stable_sort(At(list, exact), list.end(), CandidateByPriority);
   const std::size_t ranked = list.size();
-  if (spelling.CountTyped(list, true) >= kEnoughCandidates) return withCapitals();
+  if (spelling.HoldsTyped(list, kEnoughCandidates, true)) return withCapitals();
 
+  // A word the keys reach only by two slips or more is no word the user began to type.
+  first.KeepImageFrontier(
+      [&](std::string_view path) { return spelling.NeighbourLettersOf(path) <= kMaxSlipsInCompletions; });
   first.ExtendPass(ExtendLength(k), kExtendTarget, list);
   if (second) {
     const std::size_t beforeSecond = list.size();

@@ -16,6 +16,7 @@ void AddLetter(std::string& letters, char letter) {
 TypedSpelling::TypedSpelling(SurfaceProvider& provider, KeyMap keyMap, int keyboardType,
                              const std::vector<KeyInput>& keys)
     : provider_(provider) {
+  smallLetters_.fill(kNotLookedUp);
   for (const KeyInput key : keys) {
     KeyLetters letters{.own = {}, .all = std::string(keyMap.LettersOf(key))};
     if (keyboardType != kKeyboardFullQwerty) {
@@ -37,20 +38,35 @@ TypedSpelling::Spelling TypedSpelling::SpellingOf(std::u16string_view word) cons
   Spelling spelling;
   std::size_t key = 0;
   for (const char16_t unit : word) {
-    const char letter = static_cast<char>(provider_.LowerCodedChar(unit) & 0xFF);
     if (key == keys_.size()) {
       spelling.completes = true;
       break;
     }
-    if (keys_[key].own.find(letter) != std::string::npos) {
+    const char letter = SmallLetter(unit);
+    const auto fits = [&](const std::string& letters) { return letters.find(letter) != std::string::npos; };
+    if (fits(keys_[key].own)) {
       ++key;
-    } else if (keys_[key].all.find(letter) != std::string::npos) {
+    } else if (fits(keys_[key].all)) {
       ++spelling.neighbourLetters;
       ++key;
     }
     // Any other character (an apostrophe the key form leaves out) stands for no key.
   }
   return spelling;
+}
+
+char TypedSpelling::SmallLetter(char16_t unit) const {
+  if (unit > 0xFF) return static_cast<char>(provider_.LowerCodedChar(unit) & 0xFF);
+  std::int16_t& small = smallLetters_[unit];
+  if (small == kNotLookedUp) small = static_cast<std::int16_t>(provider_.LowerCodedChar(unit) & 0xFF);
+  return static_cast<char>(small);
+}
+
+int TypedSpelling::NeighbourLettersOf(std::string_view keyForm) const {
+  int neighbours = 0;
+  for (std::size_t i = 0; i < keyForm.size() && i < keys_.size(); ++i)
+    neighbours += keys_[i].own.find(keyForm[i]) == std::string::npos ? 1 : 0;
+  return neighbours;
 }
 
 int TypedSpelling::RankDistance(const Candidate& candidate) const {
@@ -60,29 +76,38 @@ int TypedSpelling::RankDistance(const Candidate& candidate) const {
 }
 
 void TypedSpelling::Rank(std::vector<Candidate>& list, std::size_t from) const {
+  if (from >= list.size()) return;
+  // The order is sorted, not the candidates: each moves once, into its place.
   struct Ranked {
     int distance;
-    Candidate candidate;
+    std::size_t index;
   };
-  std::vector<Ranked> ranked;
-  ranked.reserve(list.size() - std::min(from, list.size()));
-  for (std::size_t i = from; i < list.size(); ++i) {
-    ranked.push_back({RankDistance(list[i]), std::move(list[i])});
-  }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+  std::vector<Ranked> order;
+  order.reserve(list.size() - from);
+  for (std::size_t i = from; i < list.size(); ++i) order.push_back({RankDistance(list[i]), i});
+  std::stable_sort(order.begin(), order.end(), [&](const Ranked& a, const Ranked& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
-    const bool predictedA = a.candidate.kind == kKindNextWord;
-    const bool predictedB = b.candidate.kind == kKindNextWord;
+    const Candidate& first = list[a.index];
+    const Candidate& second = list[b.index];
+    const bool predictedA = first.kind == kKindNextWord;
+    const bool predictedB = second.kind == kKindNextWord;
     if (predictedA != predictedB) return predictedA;
-    return !predictedA && CandidateByPriority(a.candidate, b.candidate);
+    return !predictedA && CandidateByPriority(first, second);
   });
-  for (std::size_t i = 0; i < ranked.size(); ++i) list[from + i] = std::move(ranked[i].candidate);
+  std::vector<Candidate> ranked;
+  ranked.reserve(order.size());
+  for (const Ranked& entry : order) ranked.push_back(std::move(list[entry.index]));
+  std::move(ranked.begin(), ranked.end(), list.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
-std::size_t TypedSpelling::CountTyped(const std::vector<Candidate>& list, bool withCompletions) const {
-  return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [&](const Candidate& candidate) {
+bool TypedSpelling::HoldsTyped(const std::vector<Candidate>& list, std::size_t count,
+                               bool withCompletions) const {
+  std::size_t typed = 0;
+  for (const Candidate& candidate : list) {
+    if (typed == count) break;
+    if (candidate.priority == 0) continue;
     const Spelling spelling = SpellingOf(candidate.word.View());
-    return spelling.neighbourLetters == 0 && (withCompletions || !spelling.completes) &&
-           candidate.priority != 0;
-  }));
+    typed += spelling.neighbourLetters == 0 && (withCompletions || !spelling.completes) ? 1 : 0;
+  }
+  return typed >= count;
 }

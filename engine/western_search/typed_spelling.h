@@ -7,7 +7,9 @@
 // the better the fewer letters it changes; a completion of what was typed comes close behind the
 // typed word itself.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,12 +29,14 @@ class TypedSpelling {
     bool completes = false;    // the word goes on beyond the keys
   };
   Spelling SpellingOf(std::u16string_view word) const;
+  // The letters of a key form (small letters, one a key) that neighbouring keys gave.
+  int NeighbourLettersOf(std::string_view keyForm) const;
   // Stable: nearer words first, a word of the lowest level one step further; at equal distance
   // the next-word predictions, then the higher levels. Nothing before `from` moves.
   void Rank(std::vector<Candidate>& list, std::size_t from) const;
-  // How many candidates the keys spell with their own letters, exactly or, `withCompletions`, as
-  // the start of a longer word; words of the lowest level aside.
-  std::size_t CountTyped(const std::vector<Candidate>& list, bool withCompletions) const;
+  // Whether at least `count` candidates are words the keys spell with their own letters, exactly
+  // or, `withCompletions`, as the start of a longer word; words of the lowest level aside.
+  bool HoldsTyped(const std::vector<Candidate>& list, std::size_t count, bool withCompletions) const;
 
  private:
   struct KeyLetters {
@@ -40,7 +44,11 @@ class TypedSpelling {
     std::string all;
   };
   int RankDistance(const Candidate& candidate) const;
+  // The provider's small letter of a dictionary letter, looked up once a query.
+  char SmallLetter(char16_t unit) const;
 
   SurfaceProvider& provider_;
   std::vector<KeyLetters> keys_;
+  static constexpr std::int16_t kNotLookedUp = -1;
+  mutable std::array<std::int16_t, 256> smallLetters_;
 };

@@ -72,7 +72,9 @@ ShortQueries MeasureShortQueries(const std::vector<std::u16string>& words,
       ++queries.asked[keys - 1];
       if (candidates.empty()) continue;
       const std::u16string& first = candidates.front();
-      if (!known.contains(first) && !known.contains(Lowered(engine, first))) ++queries.noWord[keys - 1];
+      // The only words of one letter are those the build gives each language; the word lists
+      // leave them out.
+      if (first.size() > 1 && !known.contains(first) && !known.contains(Lowered(engine, first))) ++queries.noWord[keys - 1];
     }
   }
   return queries;
