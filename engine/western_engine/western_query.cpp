@@ -150,6 +150,8 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
     RemoveDuplicateCandidates(list);
   }
   withCapitals();
+  // A word both languages hold may differ only in the capitals the keys give it ("hand", "Hand").
+  if (mixedLanguage) RemoveDuplicateCandidates(list);
 
   if (list.size() <= kMaxListForCompounds) {
     std::vector<Candidate> found = std::move(list);

@@ -94,7 +94,7 @@ std::vector<TaggedString> NextWordLinks::ContinuationsOf(
       const std::string next = displayOf(words.second);
       if (!Predictable(next)) continue;
       // Two words of context say more than one: a triple ranks a step above a pair as often seen.
-      links.push_back({static_cast<std::uint8_t>(PriorityOfCount(count) + kTripleStep),
+      links.push_back({static_cast<std::uint8_t>(PriorityOfCount(count) + (count > 1 ? kTripleStep : 0)),
                        contextOf(words.first) + " " + next});
     }
   }
