@@ -202,7 +202,7 @@ TEST_F(WesternQueryListTest, PredictsTheNextWordsAfterACommit) {
 // The words entered come as the user wrote them: at the start of a sentence, the pronoun, a name.
 TEST_F(WesternQueryListTest, PredictionsFollowTheContextWhateverItsCase) {
   AddSurface("english", engine_test::LatinSurface("English"),
-             "am\t6\nbe\t6\ncity\t6\ni\t7\tform:I\tn5:am\nknow\t6\nnew\t6\tn4:york city\n"
+             "am\t6\nbe\t6\ncity\t6\ni\t7\tform:I\tn5:am\nknow\t6\nnew\t6\tn4:York city\n"
              "don't\t7\tn5:know\tn4:be\ndont\t7\tform:don't\tn5:know\tn4:be\nyork\t5\tform:York\n");
   LanguageEngine& engine = Engine("english");
   const auto predicted = [&](std::vector<std::u16string> words) {

@@ -1,7 +1,7 @@
 #pragma once
-// The user's last words as the next-word search compares them: lower-cased, so a word entered
-// at the start of a sentence ("Don't"), the pronoun "I" or a name ("New York") finds the links
-// the dictionary keeps under its small letters.
+// The user's last words as the next-word search looks them up: lower-cased, so a word entered at
+// the start of a sentence ("Don't"), the pronoun "I" or a name ("New York") finds the links the
+// dictionary keeps under its small letters.
 
 #include "engine/api/recent_words.h"
 #include "engine/api/surface_provider.h"

@@ -109,7 +109,6 @@ LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
     const std::vector<std::string>& shown = forms.at(key);
     return shown.empty() ? key : shown.front();
   };
-  const auto contextOf = [&](const std::string& key) { return coding.LowerText(displayOf(key)); };
   const std::map<std::string, int> levels = vocabulary.Levels();
   for (const auto& [key, entry] : vocabulary.Words()) {
     SourceWord word;
@@ -117,7 +116,7 @@ LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
     word.level = levels.at(key);
     word.forms = forms.at(key);
     word.variants = VariantsOf(key, rules, coding, isWord, displayOf);
-    word.continuations = links.ContinuationsOf(key, displayOf, contextOf);
+    word.continuations = links.ContinuationsOf(key, displayOf);
     dictionary.wordsWithForms += !word.forms.empty();
     dictionary.wordsWithVariants += !word.variants.empty();
     dictionary.nextWordLinks += word.continuations.size();

@@ -85,17 +85,17 @@ void NextWordLinks::AddPhrase(const std::vector<std::string>& keys) {
 }
 
 std::vector<TaggedString> NextWordLinks::ContinuationsOf(
-    const std::string& key, const std::function<std::string(const std::string&)>& displayOf,
-    const std::function<std::string(const std::string&)>& contextOf) const {
+    const std::string& key, const std::function<std::string(const std::string&)>& displayOf) const {
   std::vector<TaggedString> links;
   if (const auto triples = triples_.find(key); triples != triples_.end()) {
     for (const auto& [words, count] :
          Strongest(triples->second, options_.minimumCount, options_.triplesPerWord)) {
       const std::string next = displayOf(words.second);
       if (!Predictable(next)) continue;
-      // Two words of context say more than one: a triple ranks a step above a pair as often seen.
+      // Two words of context say more than one: a triple seen twice or more ranks a step above a
+      // pair seen as often.
       links.push_back({static_cast<std::uint8_t>(PriorityOfCount(count) + (count > 1 ? kTripleStep : 0)),
-                       contextOf(words.first) + " " + next});
+                       displayOf(words.first) + " " + next});
     }
   }
   if (const auto pairs = pairs_.find(key); pairs != pairs_.end()) {

@@ -36,11 +36,9 @@ class NextWordLinks {
   // nothing for any other word.
   void AddCorpus(std::string_view utf8, const DictionaryCoding& coding, const KeyOf& keyOf);
 
-  // displayOf: what a key shows, as the prediction is written; contextOf: a context word as the
-  // engine compares it with the words the user entered (lower-cased, whatever case they took).
+  // displayOf: what a key shows, as the context words and the prediction are written.
   std::vector<TaggedString> ContinuationsOf(
-      const std::string& key, const std::function<std::string(const std::string&)>& displayOf,
-      const std::function<std::string(const std::string&)>& contextOf) const;
+      const std::string& key, const std::function<std::string(const std::string&)>& displayOf) const;
 
   std::size_t WordsRead() const { return wordsRead_; }
   // How often the corpus writes this spelling, lower-cased ("i'm").
