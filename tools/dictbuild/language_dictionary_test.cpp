@@ -177,11 +177,13 @@ TEST_F(LanguageDictionaryTest, ElidedWordsGetTheirApostropheBack) {
 TEST_F(LanguageDictionaryTest, SplitContractionsTakeTheirStemsCount) {
   Vocabulary vocabulary({});
   vocabulary.AddRanked({"ll", "ve"});
-  vocabulary.AddSpellings({"you", "you're", "you'll", "you've", "don", "don't", "re"});
-  vocabulary.AddCounts({{"you", 1000}, {"re", 300}, {"don", 300}, {"ll", 200}, {"ve", 50}});
+  vocabulary.AddSpellings(
+      {"you", "you're", "you'll", "you've", "don", "don't", "re", "dell", "anno", "dell'anno"});
+  vocabulary.AddCounts(
+      {{"you", 1000}, {"re", 300}, {"don", 300}, {"ll", 200}, {"ve", 50}, {"dell", 80}, {"anno", 90}});
   const double veCounted = vocabulary.Words().at("ve").score;
-  const std::map<std::string, int> written = {{"you", 7}, {"you're", 2}, {"you'll", 1},
-                                              {"don", 1}, {"don't", 2},  {"re", 1}};
+  const std::map<std::string, int> written = {{"you", 7},   {"you're", 2}, {"you'll", 1},   {"don", 1},
+                                              {"don't", 2}, {"re", 1},     {"dell'anno", 5}};
   EXPECT_EQ(vocabulary.JoinSplitForms([&](const std::string& spelling) {
     const auto found = written.find(spelling);
     return found == written.end() ? 0 : found->second;
@@ -195,6 +197,10 @@ TEST_F(LanguageDictionaryTest, SplitContractionsTakeTheirStemsCount) {
   EXPECT_DOUBLE_EQ(score("you"), 700);
   EXPECT_DOUBLE_EQ(score("re"), 100) << "written alone once against twice in you're";
   EXPECT_DOUBLE_EQ(score("ve"), veCounted) << "the corpus writes neither ve nor you've";
+  // An elision joins two words, each counted as itself.
+  EXPECT_DOUBLE_EQ(score("dell"), 80);
+  EXPECT_DOUBLE_EQ(score("anno"), 90);
+  EXPECT_DOUBLE_EQ(score("dellanno"), 0);
   EXPECT_EQ(vocabulary.DropUnspelled(), 2u) << "ll and ve are no words";
   EXPECT_FALSE(vocabulary.Contains("ll"));
 }

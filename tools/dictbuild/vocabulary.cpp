@@ -164,7 +164,8 @@ std::size_t Vocabulary::JoinSplitForms(
       if (apostrophe == 0 || apostrophe == std::string::npos || apostrophe + 1 == spelling.size()) continue;
       const std::optional<std::string> stem = options_.coding.KeyFormOf(spelling.substr(0, apostrophe));
       const std::optional<std::string> ending = options_.coding.KeyFormOf(spelling.substr(apostrophe + 1));
-      if (!stem || !ending || !words_.contains(*stem)) continue;
+      // A longer ending is a word of its own after an elision ("dell'anno"): both keep their counts.
+      if (!stem || !ending || ending->size() > kMaxContractionEnding || !words_.contains(*stem)) continue;
       byStem[*stem].push_back({&word, *ending, timesWritten(options_.coding.LowerText(spelling))});
       break;
     }

@@ -24,6 +24,9 @@ struct VocabularyWord {
   bool offensive = false;           // offered only after every other word of its keys
 };
 
+// The ending a contraction's apostrophe splits off ("t", "ll", "re") is at most this long.
+inline constexpr std::size_t kMaxContractionEnding = 2;
+
 // Offensive words and abbreviations ("Th", "Fe") come after every other word of their keys.
 inline constexpr int kLowestLevel = 0;
 // A word this short written only with a capital first letter ("Th", "Fe", "Mr") abbreviates.
