@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "ime/core/config/config_store.h"
-#include "ime/core/skin/key_feedback.h"
 #include "ime/core/gestures/gesture_results.h"
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/keys/element_codes.h"
+#include "ime/core/skin/key_feedback.h"
 #include "ime/core/words/list_item.h"
 #include "ime/panels/candidate_bar/backspace_key.h"
 #include "ime/panels/function_keys/function_key.h"
@@ -63,7 +63,7 @@ void CandidateBar::OnPointerDown(HWND window, int x, int y) {
 void CandidateBar::OnPointerMove(HWND window, int x, int y) {
   EventScope scope(*this);
   tracker_.OnPointerMove(window, x, y);
-  if (pressed_ == backspace_ && !moved_ && !host_->IsComposing()) FollowBackspaceDrag(x, y);
+  if (pressed_ == backspace_ && !moved_ && !IsComposingWord(*host_)) FollowBackspaceDrag(x, y);
 }
 
 void CandidateBar::FollowBackspaceDrag(int x, int y) {
@@ -141,7 +141,13 @@ bool CandidateBar::IsItem(UiElement* element) const {
 }
 
 void CandidateBar::Paint(HWND window, HDC dc, const RECT* clip) {
-  PaintChildren(window, dc, clip, children_);
+  // Presses do not reach the function keys while items are shown, so they are not drawn then,
+  // not even beside a short row.
+  if (items_.empty()) {
+    PaintChildren(window, dc, clip, children_);
+  } else if (backspace_->Intersects(clip)) {
+    backspace_->Paint(window, dc, clip);
+  }
   for (const std::unique_ptr<CandidateItem>& item : items_) {
     if (item->Intersects(clip)) item->Paint(window, dc, clip);
   }

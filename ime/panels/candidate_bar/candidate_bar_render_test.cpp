@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "ime/core/skin/installed_skin.h"
 #include "ime/core/skin/skin_cache.h"
+#include "ime/panels/candidate_bar/backspace_key.h"
 #include "ime/panels/candidate_bar/candidate_test_support.h"
+#include "ime/panels/function_keys/function_key.h"
 #include "ime/panels/list_popup/list_popup.h"
 #include "platform/graphics/gdi.h"
+#include "platform/graphics/test_canvas.h"
 #include "platform/images/png.h"
 
 namespace {
@@ -93,6 +97,32 @@ TEST_F(CandidateBarRenderTest, PaintsTheBarItsItemsAndTheMenus) {
   SelectObject(dc, previous);
   DeleteObject(bitmap);
   DeleteDC(dc);
+}
+
+TEST_F(CandidateBarRenderTest, BesideAShortRowNoFunctionKeyIsDrawn) {
+  const ConfigStore& config = KeyboardTestDevice::Config();
+  TestCanvas canvas(config.ScreenWidth(), config.RowHeight(), SkinCache::Instance()->BackgroundColour());
+  const RECT clip{0, 0, config.ScreenWidth(), config.RowHeight()};
+  RECT options;
+  bar_->FunctionKeyOf(4)->GetRect(&options);
+  RECT backspace;
+  bar_->Backspace()->GetRect(&backspace);
+  options.right = std::min(options.right, backspace.left);  // the backspace control overlaps it
+  const auto optionsKeyDrawn = [&] {
+    canvas.Fill(SkinCache::Instance()->BackgroundColour());
+    bar_->Paint(device_.Window(), canvas.dc(), &clip);
+    for (int y = options.top; y < options.bottom; ++y) {
+      for (int x = options.left; x < options.right; ++x) {
+        if (canvas.At(x, y) != SkinCache::Instance()->BackgroundColour()) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(optionsKeyDrawn());
+  // The next-word candidates of a commit: one word.
+  bar_->SetCandidates({}, u"my", 2, u"", 0, 1, 1, 0, 0, 0);
+  ASSERT_EQ(bar_->ItemCount(), 1u);
+  EXPECT_FALSE(optionsKeyDrawn());
 }
 
 }  // namespace

@@ -407,7 +407,7 @@ void SurfaceView::OnHorizontalSlide(HWND window, int direction, int x, int y) {
 }
 
 void SurfaceView::SwitchLayoutBySwipe(int direction) {
-  if (host_->IsComposing() || IsStrokeSurface()) return;
+  if (IsComposingWord(*host_) || IsStrokeSurface()) return;
   if (ConfigStore::Instance()->Settings.AnimateTransitions != 0) {
     PlayFeedbackSound(kSlideSound);
     const KeyLayout from = LayoutInForce();
