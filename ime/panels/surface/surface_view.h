@@ -17,6 +17,7 @@
 #include "ime/core/gestures/gesture_listener.h"
 #include "ime/core/gestures/gesture_tracker.h"
 #include "ime/core/host/panel_listener.h"
+#include "ime/core/transitions/animation.h"
 #include "ime/panels/surface/press_effect.h"
 
 class SpaceKey;
@@ -41,7 +42,12 @@ struct LetterTables {
   LetterTable second;
 };
 
-class SurfaceView : public PanelBase, public GestureListener, public PressedKeyPainter, public PanelListener {
+class SurfaceView : public PanelBase,
+                    public GestureListener,
+                    public PressedKeyPainter,
+                    public TransitionListener,
+                    public PanelListener,
+                    public OffscreenPainter {
  public:
   static constexpr int kCapitalOff = 0;
   static constexpr int kCapitalOnce = 1;
@@ -89,11 +95,12 @@ class SurfaceView : public PanelBase, public GestureListener, public PressedKeyP
   void OnItemChosen(const ListItem& item, const std::vector<ListItem>& items) override;
   void OnItemLongPress(const ListItem& item, const std::vector<ListItem>& items) override;
 
-  // Paints the keys of one key set into `dc` (a slide transition draws the outgoing and the
-  // incoming set while only one is shown).
-  void PaintOffscreen(HWND window, HDC dc, const RECT* rect, const ChildList& keys);
-  // The slide transition ended: the new key set is shown.
-  void OnTransitionDone();
+  // OffscreenPainter: paints the keys of one key set into `dc` (a slide transition draws the
+  // outgoing and the incoming set while only one is shown).
+  void PaintOffscreen(HWND window, HDC dc, RECT clip, const ChildList& keys) override;
+  // TransitionListener: when the layout slide ends the new key set is shown.
+  void OnTransitionStart(Animation&) override {}
+  void OnTransitionDone(std::unique_ptr<Animation> animation) override;
 
   SurfaceProvider* Provider() const { return provider_; }
   const ChildList& KeySet(KeyLayout layout) const;

@@ -13,11 +13,11 @@
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/static_keys.h"
 #include "ime/core/skin/key_feedback.h"
+#include "ime/core/transitions/transition_player.h"
 #include "ime/core/words/list_item.h"
 #include "ime/panels/surface/bottom_row.h"
 #include "ime/panels/surface/key_cells.h"
 #include "ime/panels/surface/press_effect.h"
-#include "ime/panels/surface/slide_transition.h"
 #include "ime/panels/surface/space_key.h"
 #include "ime/panels/surface/surface_host.h"
 #include "ime/panels/surface/surface_key.h"
@@ -189,8 +189,6 @@ void SurfaceView::OnPointerUp(HWND window, int x, int y) {
     pressed_->SetPressed(false);
     if (IsSpaceControl(pressed_)) {
       pressed_->Invalidate();
-      // A held space control has repeated SPACE: its release adds none.
-      if (longPressed_) consumed_ = true;
       // Double taps count only on the space control, halves only on the keys.
       tracker_.OnPointerUp(window, x, y, false, true);
     } else {
@@ -345,6 +343,9 @@ void SurfaceView::OpenLongPressMenu(SurfaceKey& key, int result) {
   if (list.empty()) return;  // the key stays held, and its release sends nothing
 
   host_->ShowListPopup(list, this, 1, 0, 0);
+  // The menu takes over the touch: further moves of the finger must not slide or switch the
+  // layout under it.
+  tracker_.EndPress(host_->Window());
   if (PressEffect* effect = PressEffectOf(host_)) effect->Hide();
   key.RestShift();
   key.Invalidate();
@@ -408,20 +409,23 @@ void SurfaceView::OnHorizontalSlide(HWND window, int direction, int x, int y) {
 
 void SurfaceView::SwitchLayoutBySwipe(int direction) {
   if (host_->IsComposing() || IsStrokeSurface()) return;
+  PlayFeedbackSound(kSlideSound);
+  const KeyLayout from = LayoutInForce();
+  const KeyLayout to = NextLayout(from, direction);
+  SaveKeyLayout(to == KeyLayout::kFullQwerty ? 1 : 0, to == KeyLayout::kPhonePad ? 1 : 0);
+  ForEachOtherView([](SurfaceView& view, int) { view.SelectKeySet(); }, 0);
+  // Setting 36 only says whether the change slides in; without the animation, or when none could
+  // be made, the new keys show at once.
+  std::unique_ptr<SlideAnimation> slide;
   if (ConfigStore::Instance()->Settings.AnimateTransitions != 0) {
-    PlayFeedbackSound(kSlideSound);
-    const KeyLayout from = LayoutInForce();
-    const KeyLayout to = NextLayout(from, direction);
-    SaveKeyLayout(to == KeyLayout::kFullQwerty ? 1 : 0, to == KeyLayout::kPhonePad ? 1 : 0);
-    if (!StartSlideTransition(*this, direction, KeySet(from), KeySet(to))) {
-      SelectKeySet();
-      host_->InvalidateKeyboard();
-    }
+    slide = BuildSlideTransition(rect_, host_->Window(), direction, KeySet(from), KeySet(to), *this, 0);
+  }
+  if (slide) {
+    TransitionPlayer::Instance(host_)->Start(std::move(slide), host_->Window(), this);
   } else {
     SelectKeySet();
     host_->InvalidateKeyboard();
   }
-  ForEachOtherView([](SurfaceView& view, int) { view.SelectKeySet(); }, 0);
 }
 
 void SurfaceView::SetCapitalMode(int mode) {
