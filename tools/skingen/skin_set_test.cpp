@@ -29,7 +29,7 @@ constexpr Expected kImages[] = {
     {"top_normal.png", 34, 20, false},
     {"top_highlight.png", 34, 20, false},
     {"bk_bk.png", 38, 32, false},
-    {"lang.png", 42 * 9, 21, false},
+    {"lang.png", 42 * 12, 21, false},
     {"tl_itms.png", 42 * 22, 21, false},
     {"tl_bk.png", 48 * 2, 23, false},
     {"PageTurnArrows.png", 44, 22, true},
