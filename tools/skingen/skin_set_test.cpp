@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/images/png.h"
 
@@ -149,13 +151,50 @@ TEST_F(SkinSetTest, GlyphCellsHoldInkOnlyWhereKeysCopyThem) {
           for (int x = left; x < left + 15 * u; ++x) {
             if (strip.canvas->At(x, y) == strip.key) continue;
             ++ink;
-            // Groups copy 12u x 18u from (u, u).
-            EXPECT_TRUE(x - left >= u && x - left < 12 * u && y >= u && y < 18 * u)
+            // Groups copy 12u x 18u from (u, u); below 16u the hint of the tightest keys begins.
+            EXPECT_TRUE(x - left >= u && x - left < 12 * u && y >= u && y < 16 * u)
                 << strip.image.file << " at u " << u << ": glyph " << glyph.index << " has ink at ("
                 << x - left << ", " << y << ")";
           }
         }
         EXPECT_GT(ink, 0) << "glyph " << glyph.index << " is drawn";
+      }
+    }
+  }
+}
+
+// The ink rows of a large glyph: its first and one past its last.
+std::pair<int, int> InkRows(const PaintedImage& strip, const GlyphTable& glyphs, char16_t character, int u) {
+  const int left = *glyphs.GlyphOf(character) * 15 * u;
+  int top = 20 * u, bottom = 0;
+  for (int y = 0; y < 20 * u; ++y) {
+    for (int x = left; x < left + 15 * u; ++x) {
+      if (strip.canvas->At(x, y) == strip.key) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  return {top, bottom};
+}
+
+TEST_F(SkinSetTest, LettersStandOnOneBaselineAtOneHeight) {
+  // Capitals and small letters without ascenders or descenders, wide ones included.
+  const std::u16string capitals = u"ABCDEFGHIKLMNOPRSTUVWXYZБГЖИЛМНПШЭЮЯ";
+  const std::u16string smalls = u"acemnorsuvwxzвжкмншыэюя";
+  for (int u : {1, 2}) {
+    std::string error;
+    const std::optional<std::vector<PaintedImage>> images = PaintSkin(*inputs_, u, &error);
+    ASSERT_TRUE(images) << error;
+    const auto strip = std::ranges::find(*images, std::string("style1.png"),
+                                         [](const PaintedImage& painted) { return painted.image.file; });
+    ASSERT_NE(strip, images->end());
+    for (const auto& [letters, model] : {std::pair{capitals, u'H'}, std::pair{smalls, u'x'}}) {
+      const std::pair<int, int> expected = InkRows(*strip, inputs_->glyphs, model, u);
+      for (const char16_t letter : letters) {
+        const std::pair<int, int> rows = InkRows(*strip, inputs_->glyphs, letter, u);
+        // Round letters overshoot the line by a pixel.
+        EXPECT_NEAR(rows.first, expected.first, 1) << "top of " << int(letter) << " at u " << u;
+        EXPECT_NEAR(rows.second, expected.second, 1) << "foot of " << int(letter) << " at u " << u;
       }
     }
   }
