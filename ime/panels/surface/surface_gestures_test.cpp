@@ -2,7 +2,9 @@
 // sends them: which keys reach KeyboardHost::OnKey, the long press, the layout switch, the capital
 // mode, the space control's drag and the stroke paths.
 
+#include <algorithm>
 #include <list>
+#include <span>
 
 #include "ime/core/gestures/gesture_results.h"
 #include "ime/core/keys/char_key_registry.h"
@@ -179,6 +181,35 @@ TEST_F(SurfaceGesturesTest, OnceTheLongPressMenuOpensTheTouchNoLongerSlidesOrSwi
   EXPECT_EQ(feedback_.Played(kSlideSound), 0u);
   EXPECT_EQ(AsSurfaceKey(&e)->CurrentShift(), 0);
   EXPECT_TRUE(sent_.empty());
+}
+
+TEST_F(SurfaceGesturesTest, RussianLettersWithoutAKeyAreHeldOnTheirNeighbours) {
+  providers_.emplace_back(russian_, &engine_, u"Russian");
+  list_.providers.push_back(&providers_.back());
+  surfaces_ = std::make_unique<SurfaceHost>(&host_, list_);
+  ON_CALL(host_, HasActiveEngine()).WillByDefault(Return(true));
+  const struct {
+    std::size_t key;  // in the Full QWERTY set
+    std::u16string own;
+    std::vector<std::u16string> offered;
+  } cases[] = {{9, u"з", {u"х", u"ъ"}}, {4, u"е", {u"ё"}}, {19, u"ж", {u"э"}}, {28, u"б", {u"ю"}}};
+  for (const auto& c : cases) {
+    UiElement& key = Shown(c.key);
+    Down(CentreOf(key));
+    device_.Clock().Advance(800);
+    Up(CentreOf(key));
+    device_.Clock().Advance(1000);
+    const std::vector<std::u16string> labels = MenuLabels();
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front(), c.own);
+    EXPECT_TRUE(std::ranges::equal(std::span(labels).last(c.offered.size()), c.offered)) << c.key;
+  }
+  // Chosen, ю joins the word by its dictionary letter, as the letters of the keys do.
+  menuListener_->OnItemChosen(menu_.back(), menu_);
+  ASSERT_EQ(sent_.size(), 1u);
+  EXPECT_EQ(sent_[0].label, u"ю");
+  EXPECT_EQ(sent_[0].code, 0xFE);
+  EXPECT_EQ(sent_[0].strokeFilter, 1);
 }
 
 TEST_F(SurfaceGesturesTest, HoldingAVexaKeyWithoutPredictionWaitsLongerAndListsBothLetters) {

@@ -6,6 +6,7 @@
 // and holds the key-letter tables its engine searches with.
 
 #include <array>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -135,6 +136,8 @@ class SurfaceView : public PanelBase,
   void AddFaceItem(std::vector<ListItem>& list, SurfaceKey& key, int gesture, int& counter, bool shifted,
                    bool variants);
   void AddAlternatives(std::vector<ListItem>& list, char16_t ch, int& counter);
+  // The key of a letter the surface data puts on a key besides its own, made on first use.
+  KeyObject* OutputLetterKey(char16_t letter, bool upper);
   void DragSpaceControl(int x, int y);
   void ForEachOtherView(void (*action)(SurfaceView&, int), int argument);
 
@@ -151,6 +154,7 @@ class SurfaceView : public PanelBase,
 
   std::vector<std::unique_ptr<UiElement>> keys_;
   std::vector<std::unique_ptr<KeyObject>> faces_;
+  std::map<char16_t, KeyObject*> outputLetters_;
   ChildList qwertySet_;
   ChildList vexaSet_;
   ChildList padSet_;

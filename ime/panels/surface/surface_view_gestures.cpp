@@ -11,6 +11,7 @@
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/keys/char_key_registry.h"
 #include "ime/core/keys/key_codes.h"
+#include "ime/core/keys/letter_key.h"
 #include "ime/core/keys/static_keys.h"
 #include "ime/core/skin/key_feedback.h"
 #include "ime/core/transitions/transition_player.h"
@@ -380,12 +381,41 @@ void SurfaceView::AddFaceItem(std::vector<ListItem>& list, SurfaceKey& key, int 
 }
 
 void SurfaceView::AddAlternatives(std::vector<ListItem>& list, char16_t ch, int& counter) {
-  for (KeyObject* variant : CharKeyRegistry::AccentVariants(ch)) {
+  const auto add = [&](KeyObject* key) {
     ListItem item;
     item.id = counter++;
-    item.key = variant;
+    item.key = key;
     list.push_back(item);
+  };
+  for (KeyObject* variant : CharKeyRegistry::AccentVariants(ch)) add(variant);
+  // The letters the surface's data says the key also stands for: a Russian key carries the letters
+  // of its row that have no key of their own. Those listed already as accents are not repeated.
+  const char16_t small = provider_->ToLowerChar(ch);
+  const bool upper = small != ch;
+  std::vector<char16_t> outputs;
+  provider_->AppendKeyOutput(small, &outputs);
+  for (const char16_t output : outputs) {
+    const char16_t letter = upper ? provider_->ToUpperChar(output) : output;
+    const bool listed = std::ranges::any_of(list, [letter](const ListItem& item) {
+      return item.key != nullptr && item.key->Label() == std::u16string_view(&letter, 1);
+    });
+    if (listed) continue;
+    if (KeyObject* key = OutputLetterKey(letter, upper)) add(key);
   }
+}
+
+KeyObject* SurfaceView::OutputLetterKey(char16_t letter, bool upper) {
+  const auto made = outputLetters_.find(letter);
+  if (made != outputLetters_.end()) return made->second;
+  // A letter the dictionaries know joins the word being typed by its dictionary code, as the
+  // accented letters do; any other goes out as it stands.
+  const char16_t coded = provider_->EncodeChar(letter);
+  const bool dictionaryLetter = coded <= 0xFF;
+  KeyObject* key = Keep(
+      std::make_unique<LetterKey>(dictionaryLetter ? coded : letter, std::u16string_view(&letter, 1),
+                                  dictionaryLetter ? kCharacterKeyFlags : KeyFlags{}, kNoGlyphCell, upper));
+  outputLetters_.emplace(letter, key);
+  return key;
 }
 
 void SurfaceView::OnSlideStart() { consumed_ = true; }
