@@ -313,10 +313,10 @@ void PaintMoreButton(Canvas& canvas, const SkinContext& context) {
 
 void PaintColours(Canvas& canvas, const SkinContext& context) {
   const SkinPalette& colours = context.palette;
-  // Only these pixels are read: (0,1) panel, (1,0) text, (1,1) button, (2,1) highlighted text,
-  // (3,0) and (3,1) the candidates' colours.
+  // (0,0) demoted candidates, (0,1) panel, (1,0) text, (1,1) button, (2,0) next-word candidates,
+  // (2,1) highlighted text, (3,0) and (3,1) the candidates' colours.
   const std::array<std::array<const char*, 4>, 2> rows{{
-      {"panel", "text", "panel", "candidate"},
+      {"demoted", "text", "next-word", "candidate"},
       {"panel", "button", "highlight-text", "candidate-default"},
   }};
   for (int y = 0; y < 2; ++y) {

@@ -4,8 +4,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/images/png.h"
 
@@ -196,6 +198,36 @@ TEST_F(SkinSetTest, LettersStandOnOneBaselineAtOneHeight) {
         EXPECT_NEAR(rows.first, expected.first, 1) << "top of " << int(letter) << " at u " << u;
         EXPECT_NEAR(rows.second, expected.second, 1) << "foot of " << int(letter) << " at u " << u;
       }
+    }
+  }
+}
+
+// WCAG's relative luminance of a colour.
+double Luminance(COLORREF colour) {
+  const auto linear = [](BYTE channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(GetRValue(colour)) + 0.7152 * linear(GetGValue(colour)) +
+         0.0722 * linear(GetBValue(colour));
+}
+
+TEST_F(SkinSetTest, EveryTextStandsOutFromWhatItIsDrawnOn) {
+  // The colours each text colour is drawn on, by the keyboard or in the skin's pictures.
+  const std::pair<const char*, std::vector<const char*>> pairs[] = {
+      {"text", {"panel", "candidate", "candidate-default", "function-key"}},
+      {"highlight-text", {"panel", "candidate"}},
+      {"next-word", {"candidate", "candidate-default"}},
+      {"demoted", {"candidate", "candidate-default"}},
+      {"ink", {"panel", "key", "function-key", "function-key-current"}},
+      {"ink-secondary", {"key", "function-key"}},
+      {"ink-on-accent", {"accent", "button"}},
+      {"picked", {"key", "function-key"}},
+  };
+  for (const auto& [text, backgrounds] : pairs) {
+    for (const char* background : backgrounds) {
+      const double a = Luminance(inputs_->palette[text]), b = Luminance(inputs_->palette[background]);
+      EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5) << text << " on " << background;
     }
   }
 }
