@@ -187,14 +187,10 @@ void PaintFunctionIcons(Canvas& canvas, const SkinImage& image, const SkinContex
   }
 }
 
-void PaintToolbarBackgrounds(Canvas& canvas, const SkinImage& image, const SkinContext& context) {
-  const SkinPalette& colours = context.palette;
-  canvas.Fill({0, 0, canvas.Width(), canvas.Height()}, colours["panel"]);
-  for (int index = 0; index < image.cells; ++index) {
-    const Units at{CellRect(image, index), context.unit};
-    canvas.FillRoundRect(at.X(4), at.Y(2), at.X(44), at.Y(21), at.W(3),
-                         index == 0 ? colours["function-key"] : colours["accent"]);
-  }
+void PaintToolbarBackgrounds(Canvas& canvas, const SkinImage& /*image*/, const SkinContext& context) {
+  // The buttons' icons carry the buttons themselves: a background stretched to the wider buttons
+  // of landscape would show a second edge around them.
+  canvas.Fill({0, 0, canvas.Width(), canvas.Height()}, context.palette["panel"]);
 }
 
 namespace {
