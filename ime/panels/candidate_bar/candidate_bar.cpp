@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "ime/core/config/config_store.h"
-#include "ime/core/skin/key_feedback.h"
 #include "ime/core/gestures/gesture_results.h"
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/keys/element_codes.h"
+#include "ime/core/skin/key_feedback.h"
 #include "ime/core/words/list_item.h"
 #include "ime/panels/candidate_bar/backspace_key.h"
 #include "ime/panels/function_keys/function_key.h"
@@ -141,7 +141,13 @@ bool CandidateBar::IsItem(UiElement* element) const {
 }
 
 void CandidateBar::Paint(HWND window, HDC dc, const RECT* clip) {
-  PaintChildren(window, dc, clip, children_);
+  if (items_.empty()) {
+    PaintChildren(window, dc, clip, children_);
+  } else if (backspace_ != nullptr && backspace_->Intersects(clip)) {
+    // The candidates take the function keys' place, and the keys take no presses meanwhile: they
+    // are not drawn beside a short row either. The backspace control works in both states.
+    backspace_->Paint(window, dc, clip);
+  }
   for (const std::unique_ptr<CandidateItem>& item : items_) {
     if (item->Intersects(clip)) item->Paint(window, dc, clip);
   }

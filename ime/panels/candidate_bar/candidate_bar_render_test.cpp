@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "ime/core/skin/installed_skin.h"
 #include "ime/core/skin/skin_cache.h"
+#include "ime/panels/candidate_bar/backspace_key.h"
 #include "ime/panels/candidate_bar/candidate_test_support.h"
 #include "ime/panels/list_popup/list_popup.h"
 #include "platform/graphics/gdi.h"
@@ -90,6 +92,38 @@ TEST_F(CandidateBarRenderTest, PaintsTheBarItsItemsAndTheMenus) {
   SelectObject(scene, previousScene);
   DeleteObject(sceneBitmap);
   DeleteDC(scene);
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
+TEST_F(CandidateBarRenderTest, BesideAShortRowOnlyTheBackspaceControlShows) {
+  WordEngine engine;
+  engine_ = &engine;
+  const ConfigStore& config = KeyboardTestDevice::Config();
+  const int width = config.ScreenWidth();
+  const int row = config.RowHeight();
+  Show(Words({u"so"}), u"x");
+  RECT last;
+  const_cast<CandidateItem*>(bar_->Item(1))->GetRect(&last);
+  RECT backspace;
+  bar_->Backspace()->GetRect(&backspace);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, row);
+  HGDIOBJ previous = SelectObject(dc, AsGdiObject(bitmap));
+  const RECT clip{0, 0, width, row};
+  FillRect(dc, &clip, SkinCache::Instance()->BackgroundBrush1());
+  bar_->Paint(device_.Window(), dc, &clip);
+  // The function keys under the gap take no presses while candidates show, so nothing of them is
+  // drawn there; the backspace control is.
+  std::set<COLORREF> gap;
+  for (int y = 0; y < row; ++y) {
+    for (int x = last.right; x < backspace.left; ++x) gap.insert(GetPixel(dc, x, y));
+  }
+  EXPECT_EQ(gap, (std::set<COLORREF>{SkinCache::Instance()->BackgroundColour()}));
+  std::set<COLORREF> control;
+  for (int x = backspace.left; x < backspace.right; ++x) control.insert(GetPixel(dc, x, row / 2));
+  EXPECT_GT(control.size(), 2u);
   SelectObject(dc, previous);
   DeleteObject(bitmap);
   DeleteDC(dc);
