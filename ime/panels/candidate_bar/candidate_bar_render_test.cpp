@@ -14,6 +14,7 @@
 #include "ime/panels/candidate_bar/candidate_test_support.h"
 #include "ime/panels/list_popup/list_popup.h"
 #include "platform/graphics/gdi.h"
+#include "platform/graphics/test_canvas.h"
 #include "platform/images/png.h"
 
 namespace {
@@ -108,25 +109,20 @@ TEST_F(CandidateBarRenderTest, BesideAShortRowOnlyTheBackspaceControlShows) {
   const_cast<CandidateItem*>(bar_->Item(1))->GetRect(&last);
   RECT backspace;
   bar_->Backspace()->GetRect(&backspace);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, row);
-  HGDIOBJ previous = SelectObject(dc, AsGdiObject(bitmap));
+  const COLORREF background = SkinCache::Instance()->BackgroundColour();
+  TestCanvas canvas(width, row, background);
   const RECT clip{0, 0, width, row};
-  FillRect(dc, &clip, SkinCache::Instance()->BackgroundBrush1());
-  bar_->Paint(device_.Window(), dc, &clip);
+  bar_->Paint(device_.Window(), canvas.dc(), &clip);
   // The function keys under the gap take no presses while candidates show, so nothing of them is
   // drawn there; the backspace control is.
   std::set<COLORREF> gap;
   for (int y = 0; y < row; ++y) {
-    for (int x = last.right; x < backspace.left; ++x) gap.insert(GetPixel(dc, x, y));
+    for (int x = last.right; x < backspace.left; ++x) gap.insert(canvas.At(x, y));
   }
-  EXPECT_EQ(gap, (std::set<COLORREF>{SkinCache::Instance()->BackgroundColour()}));
+  EXPECT_EQ(gap, (std::set<COLORREF>{background}));
   std::set<COLORREF> control;
-  for (int x = backspace.left; x < backspace.right; ++x) control.insert(GetPixel(dc, x, row / 2));
+  for (int x = backspace.left; x < backspace.right; ++x) control.insert(canvas.At(x, row / 2));
   EXPECT_GT(control.size(), 2u);
-  SelectObject(dc, previous);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
 }
 
 }  // namespace
