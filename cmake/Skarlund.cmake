@@ -37,23 +37,50 @@ add_compile_definitions(SKARLUND_BUILD_DEVICE_ROOT="${SKARLUND_DEVICE_ROOT}"
 include_directories(${CMAKE_SOURCE_DIR})
 
 # A deliverable keeps the file name the device knows it by ("Lorimbe.dll", "Kickwell.exe") and is
-# built straight into its installed place in the device tree; with PACKAGE it is also copied to
-# the same place in the package.
-#   skarlund_deliverable(TARGET FILE <name> DIR <folder below the device root> [PACKAGE])
+# built straight into its installed place in the device tree, and copied to the same place in the
+# package.
+#   skarlund_deliverable(TARGET FILE <name> DIR <folder below the device root>)
 function(skarlund_deliverable target)
-  cmake_parse_arguments(ARG "PACKAGE" "FILE;DIR" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "FILE;DIR" "" ${ARGN})
   get_filename_component(stem "${ARG_FILE}" NAME_WLE)
   get_filename_component(ext "${ARG_FILE}" LAST_EXT)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME "${stem}" PREFIX "" SUFFIX "${ext}"
     LIBRARY_OUTPUT_DIRECTORY "${SKARLUND_DEVICE_ROOT}/${ARG_DIR}"
     RUNTIME_OUTPUT_DIRECTORY "${SKARLUND_DEVICE_ROOT}/${ARG_DIR}")
-  if(ARG_PACKAGE)
-    add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND "${CMAKE_COMMAND}" -E make_directory "${SKARLUND_PACKAGE_ROOT}/${ARG_DIR}"
-      COMMAND "${CMAKE_COMMAND}" -E copy "$<TARGET_FILE:${target}>" "${SKARLUND_PACKAGE_ROOT}/${ARG_DIR}/"
-      VERBATIM)
-  endif()
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${SKARLUND_PACKAGE_ROOT}/${ARG_DIR}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "$<TARGET_FILE:${target}>" "${SKARLUND_PACKAGE_ROOT}/${ARG_DIR}/"
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY SKARLUND_PACKAGE_PARTS ${target})
+endfunction()
+
+# Data files the build lays into the device tree (surfaces, dictionaries) join the package at the
+# same place. Only what the build makes is packaged: the device tree also gathers files the
+# keyboard writes at run time (the user's words), which no package ships.
+#   skarlund_package_files(NAME <target> FILES <files below the device root>...)
+function(skarlund_package_files)
+  cmake_parse_arguments(ARG "" "NAME" "FILES" ${ARGN})
+  set(copies "")
+  foreach(file IN LISTS ARG_FILES)
+    file(RELATIVE_PATH relative "${SKARLUND_DEVICE_ROOT}" "${file}")
+    set(copy "${SKARLUND_PACKAGE_ROOT}/${relative}")
+    get_filename_component(folder "${copy}" DIRECTORY)
+    add_custom_command(OUTPUT "${copy}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
+      COMMAND "${CMAKE_COMMAND}" -E copy "${file}" "${copy}"
+      DEPENDS "${file}" VERBATIM)
+    list(APPEND copies "${copy}")
+  endforeach()
+  add_custom_target(${ARG_NAME} ALL DEPENDS ${copies})
+  set_property(GLOBAL APPEND PROPERTY SKARLUND_PACKAGE_PARTS ${ARG_NAME})
+endfunction()
+
+# The target that makes the whole package, once every folder has added its parts.
+function(skarlund_add_package_target)
+  get_property(parts GLOBAL PROPERTY SKARLUND_PACKAGE_PARTS)
+  add_custom_target(skarlund_package ALL)
+  add_dependencies(skarlund_package ${parts} ${ARGN})
 endfunction()
 
 include(GoogleTest)

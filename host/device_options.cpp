@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "host/surface_choice.h"
 #include "platform/services/message_box.h"
 
 const char kDeviceUsage[] =
@@ -10,12 +11,15 @@ const char kDeviceUsage[] =
     "  run                   the device in a window (mouse = stylus)\n"
     "  play SCRIPT           plays a script headless, prints the field's text\n"
     "  install PACKAGE_DIR   installs a package (a folder laid out as the device tree)\n"
+    "          [--surfaces a,b,...] with these surface folders, at most four (default: english,\n"
+    "                        german, french, spanish)\n"
     "  uninstall [NAME]      removes an installed package (default: Skarlund)\n"
     "options:\n"
     "  --root DIR            the device root (default: $SKARLUND_DEVICE_ROOT, else the build's)\n"
     "  --screen qvga|vga|WxH the screen in portrait (default: vga, 480x640)\n"
     "  --landscape           the screen turned to landscape\n"
     "  --zoom N              run: show each device pixel as N x N (default: 1)\n"
+    "  --trace               shows the keyboard's debug traces on stderr (also SKARLUND_TRACE=1)\n"
     "  --answer ANSWER       answers the next question (repeatable): yes, no, ok, cancel for a\n"
     "                        message box, a choice's number for a choice dialog\n";
 
@@ -75,10 +79,16 @@ DeviceOptions ParseDeviceOptions(const std::vector<std::string>& arguments) {
       SetScreen(options, value());
     } else if (argument == "--landscape") {
       options.landscape = true;
+    } else if (argument == "--trace") {
+      options.trace = true;
     } else if (argument == "--zoom") {
       options.zoom = Positive(value(), 8, "the zoom");
     } else if (argument == "--answer") {
       options.answers.push_back(Answer(value()));
+    } else if (argument == "--surfaces") {
+      std::string error;
+      options.surfaces = ParseSurfaceList(value(), &error);
+      if (!options.surfaces) throw UsageError(error);
     } else if (argument.starts_with("--")) {
       throw UsageError("unknown option " + argument);
     } else if (options.command.empty()) {
@@ -96,5 +106,6 @@ DeviceOptions ParseDeviceOptions(const std::vector<std::string>& arguments) {
   if (options.arguments.size() < wanted || options.arguments.size() > allowed) {
     throw UsageError("wrong arguments for " + options.command);
   }
+  if (options.surfaces && options.command != "install") throw UsageError("--surfaces is for install only");
   return options;
 }

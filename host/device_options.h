@@ -12,8 +12,10 @@ struct DeviceOptions {
   int height = 640;
   bool landscape = false;    // shown turned by 90 degrees
   int zoom = 1;              // `run`: host pixels per device pixel
+  bool trace = false;        // the keyboard's debug traces shown on stderr
   std::vector<int> answers;  // message-box buttons (IDYES...) and dialog choices, in order
-  std::string command;       // run, play, install, uninstall
+  std::optional<std::vector<std::string>> surfaces;  // install: the surface folders chosen
+  std::string command;                               // run, play, install, uninstall
   std::vector<std::string> arguments;
 };
 

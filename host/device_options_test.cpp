@@ -8,12 +8,13 @@ namespace {
 
 TEST(DeviceOptionsTest, ReadsScreenRootAndAnswers) {
   const DeviceOptions options =
-      ParseDeviceOptions({"--root", "/tmp/device", "--screen", "qvga", "--landscape", "--answer", "no",
-                          "--answer", "yes", "--answer", "1002", "play", "s"});
+      ParseDeviceOptions({"--root", "/tmp/device", "--screen", "qvga", "--landscape", "--trace", "--answer",
+                          "no", "--answer", "yes", "--answer", "1002", "play", "s"});
   EXPECT_EQ(options.root, "/tmp/device");
   EXPECT_EQ(options.width, 240);
   EXPECT_EQ(options.height, 320);
   EXPECT_TRUE(options.landscape);
+  EXPECT_TRUE(options.trace);
   EXPECT_EQ(options.answers, (std::vector<int>{IDNO, IDYES, 1002}));
   EXPECT_EQ(options.command, "play");
   EXPECT_EQ(options.arguments, std::vector<std::string>{"s"});
@@ -22,6 +23,7 @@ TEST(DeviceOptionsTest, ReadsScreenRootAndAnswers) {
   EXPECT_EQ(sized.width, 800);
   EXPECT_EQ(sized.height, 480);
   EXPECT_FALSE(sized.root);
+  EXPECT_FALSE(sized.trace);
 }
 
 TEST(DeviceOptionsTest, RefusesWhatItCannotUse) {
@@ -38,6 +40,7 @@ TEST(DeviceOptionsTest, RefusesWhatItCannotUse) {
                                              {"--answer", "maybe", "run"},
                                              {"--answer", "-3", "run"},
                                              {"--root"},
+                                             {"--surfaces", "english", "run"},
                                              {"--colour", "run"}}) {
     EXPECT_THROW(ParseDeviceOptions(arguments), UsageError) << testing::PrintToString(arguments);
   }

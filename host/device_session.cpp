@@ -12,6 +12,7 @@ DeviceSession::DeviceSession(int naturalWidth, int naturalHeight, int rotation)
       panel_(field_, [this] { window_.Invalidate(); }),
       window_(
           field_, [this] { return panel_.Top(); }, [this] { return panel_.Status(); }) {
+  field_.SetRowLayout([this](std::u16string_view text) { return window_.Rows(text); });
   SipShowIM(SIPF_ON);
   Follow();
 }

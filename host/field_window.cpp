@@ -16,10 +16,22 @@ constexpr COLORREF kHighlightColour = RGB(160, 200, 255);
 constexpr COLORREF kInkColour = RGB(0, 0, 0);
 constexpr COLORREF kStatusColour = RGB(96, 96, 96);
 
+// The field's margin round its box, and the box's padding round the text, in layout units.
+constexpr int kMarginUnits = 4;
+constexpr int kPaddingUnits = 2;
+constexpr int kLineUnits = 16;
+
 int TextWidth(HDC dc, std::u16string_view text) {
   SIZE size{};
   if (text.empty() || !GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size)) return 0;
   return size.cx;
+}
+
+// Tabs show as a space: the device's fonts have no tab stops.
+std::u16string Shown(std::u16string_view text) {
+  std::u16string shown(text);
+  std::replace(shown.begin(), shown.end(), u'\t', u' ');
+  return shown;
 }
 
 }  // namespace
@@ -36,6 +48,8 @@ FieldWindow::FieldWindow(const TextField& field, std::function<int()> panelTop,
   paper_ = CreateSolidBrush(kPaperColour);
   highlight_ = CreateSolidBrush(kHighlightColour);
   ink_ = CreateSolidBrush(kInkColour);
+  measure_ = CreateCompatibleDC(nullptr);
+  SelectObject(measure_, font_);
   const WNDCLASSW windowClass{0,       &FieldWindowProc, 0,       0,       nullptr,
                               nullptr, nullptr,          nullptr, nullptr, kFieldClass};
   RegisterClassW(&windowClass);
@@ -47,7 +61,20 @@ FieldWindow::~FieldWindow() {
   DestroyWindow(window_);
   UnregisterClassW(kFieldClass, nullptr);
   for (HBRUSH brush : {desk_, paper_, highlight_, ink_}) DeleteObject(brush);
+  DeleteDC(measure_);
   DeleteObject(font_);
+}
+
+std::vector<TextRow> FieldWindow::Rows(std::u16string_view text) const {
+  const std::u16string shown = Shown(text);
+  return WrapRows(shown, TextAreaWidth(),
+                  [this](std::u16string_view piece) { return TextWidth(measure_, piece); });
+}
+
+int FieldWindow::TextAreaWidth() const {
+  RECT client{};
+  GetClientRect(window_, &client);
+  return std::max(unit_, static_cast<int>(client.right) - 2 * (kMarginUnits + kPaddingUnits) * unit_);
 }
 
 void FieldWindow::Invalidate() { InvalidateRect(window_, nullptr, FALSE); }
@@ -74,10 +101,10 @@ LRESULT FieldWindow::FieldWindowProc(HWND window, UINT message, WPARAM wParam, L
 
 void FieldWindow::Paint(HDC dc, const RECT& client) {
   FillRect(dc, &client, desk_);
-  const int margin = 4 * unit_;
+  const int margin = kMarginUnits * unit_;
   const HFONT previousFont = SelectObject(dc, font_);
   SetBkMode(dc, TRANSPARENT);
-  const int lineHeight = 16 * unit_;
+  const int lineHeight = kLineUnits * unit_;
   const int bottom = std::max<int>(std::min<int>(panelTop_(), client.bottom) - margin, margin + lineHeight);
   RECT box{margin, margin, client.right - margin, bottom};
   const std::u16string status = status_();
@@ -98,47 +125,41 @@ void FieldWindow::DrawField(HDC dc, const RECT& box) {
   RECT frame = box;
   DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
   SetTextColor(dc, kInkColour);
-  const int padding = 2 * unit_;
-  const int lineHeight = 16 * unit_;
-  // Tabs show as a space: the device's fonts have no tab stops.
-  std::u16string shown = field_.Text();
-  std::replace(shown.begin(), shown.end(), u'\t', u' ');
+  const int padding = kPaddingUnits * unit_;
+  const int lineHeight = kLineUnits * unit_;
+  const std::u16string shown = Shown(field_.Text());
+  const std::vector<TextRow> rows = Rows(shown);
+  const std::size_t caret = field_.Caret();
+  const std::size_t caretRow = RowOfPosition(rows, caret);
+  // Scrolls as little as it takes to bring the caret's row into the box.
+  const std::size_t visibleRows = std::max(1, (box.bottom - box.top - 2 * padding) / lineHeight);
+  firstRow_ = std::min(firstRow_, rows.size() > visibleRows ? rows.size() - visibleRows : 0);
+  if (caretRow < firstRow_) firstRow_ = caretRow;
+  if (caretRow >= firstRow_ + visibleRows) firstRow_ = caretRow - visibleRows + 1;
   const std::size_t selectionStart = field_.SelectionStart();
   const std::size_t selectionEnd = field_.SelectionEnd();
-  // Rows scroll so that the caret's row stays in the box.
-  const int caretRow = static_cast<int>(std::count(shown.begin(), shown.begin() + field_.Caret(), u'\n'));
-  const int visibleRows = std::max<int>(1, (box.bottom - box.top - 2 * padding) / lineHeight);
-  const int firstRow = std::max(0, caretRow - visibleRows + 1);
-  std::size_t lineStart = 0;
-  for (int row = 0; row < firstRow + visibleRows; ++row) {
-    const std::size_t newline = shown.find(u'\n', lineStart);
-    const std::size_t lineEnd = newline == std::u16string::npos ? shown.size() : newline;
-    const std::u16string_view line = std::u16string_view(shown).substr(lineStart, lineEnd - lineStart);
+  for (std::size_t row = firstRow_; row < rows.size() && row < firstRow_ + visibleRows; ++row) {
+    const std::u16string_view text =
+        std::u16string_view(shown).substr(rows[row].start, rows[row].end - rows[row].start);
     const int x = box.left + padding;
-    const int y = box.top + padding + (row - firstRow) * lineHeight;
-    const std::size_t from = std::clamp(selectionStart, lineStart, lineEnd);
-    const std::size_t to = std::clamp(selectionEnd, lineStart, lineEnd);
-    if (row < firstRow) {
-      if (newline == std::u16string::npos) break;
-      lineStart = newline + 1;
-      continue;
-    }
+    const int y = box.top + padding + static_cast<int>(row - firstRow_) * lineHeight;
+    const std::size_t from = std::clamp(selectionStart, rows[row].start, rows[row].end);
+    const std::size_t to = std::clamp(selectionEnd, rows[row].start, rows[row].end);
     if (from < to) {
-      const RECT selected{x + TextWidth(dc, line.substr(0, from - lineStart)), y,
-                          x + TextWidth(dc, line.substr(0, to - lineStart)), y + lineHeight};
+      const RECT selected{x + TextWidth(dc, text.substr(0, from - rows[row].start)), y,
+                          x + TextWidth(dc, text.substr(0, to - rows[row].start)), y + lineHeight};
       FillRect(dc, &selected, highlight_);
     }
-    RECT lineRect{x, y, box.right - padding, y + lineHeight};
-    if (!line.empty()) {
-      DrawTextW(dc, line.data(), static_cast<int>(line.size()), &lineRect,
+    RECT rowRect{x, y, box.right - padding, y + lineHeight};
+    if (!text.empty())
+      DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rowRect,
                 DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (row == caretRow) {
+      // A caret after blanks that hang past the edge stays at the edge.
+      const int caretX = std::min<int>(x + TextWidth(dc, text.substr(0, caret - rows[row].start)),
+                                       box.right - padding - unit_);
+      const RECT caretRect{caretX, y + unit_, caretX + unit_, y + lineHeight - unit_};
+      FillRect(dc, &caretRect, ink_);
     }
-    if (field_.Caret() >= lineStart && field_.Caret() <= lineEnd) {
-      const int caretX = x + TextWidth(dc, line.substr(0, field_.Caret() - lineStart));
-      const RECT caret{caretX, y + unit_, caretX + unit_, y + lineHeight - unit_};
-      FillRect(dc, &caret, ink_);
-    }
-    if (newline == std::u16string::npos) break;
-    lineStart = newline + 1;
   }
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The focused application: a full-screen window showing one text field above the input panel,
-// with its text, selection and caret, and a line for what the panel has to say.
+// with its text wrapped at word boundaries, selection and caret, and a line for what the panel has
+// to say. The field scrolls by rows to keep the caret in view.
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/text_field.h"
+#include "host/text_rows.h"
 #include "platform/graphics/gdi.h"
 #include "platform/windows/windows.h"
 
@@ -22,11 +26,14 @@ class FieldWindow {
   // The screen turned: cover it again.
   void FitScreen();
   HWND Window() const { return window_; }
+  // The rows the field breaks a text into at its width now.
+  std::vector<TextRow> Rows(std::u16string_view text) const;
 
  private:
   static LRESULT FieldWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HDC dc, const RECT& client);
   void DrawField(HDC dc, const RECT& box);
+  int TextAreaWidth() const;
 
   const TextField& field_;
   std::function<int()> panelTop_;
@@ -37,5 +44,7 @@ class FieldWindow {
   HBRUSH paper_ = nullptr;
   HBRUSH highlight_ = nullptr;
   HBRUSH ink_ = nullptr;
+  HDC measure_ = nullptr;  // holds the font, to measure text between paints
   HWND window_ = nullptr;
+  std::size_t firstRow_ = 0;  // the row at the top of the field
 };

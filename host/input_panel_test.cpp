@@ -5,6 +5,7 @@
 #include "host/device_session.h"
 #include "host/installed_device_test.h"
 #include "host/script_player.h"
+#include "host/window_title.h"
 #include "platform/registry/registry.h"
 #include "platform/windows/windows.h"
 
@@ -124,6 +125,21 @@ TEST_F(InputPanelTest, SlidesAndScreenshotsPlay) {
       << errors_;
   EXPECT_TRUE(std::filesystem::exists(shot));
   EXPECT_FALSE(Play(session, "screenshot " + Host("no/such/folder/shot.png").string() + "\n"));
+}
+
+TEST_F(InputPanelTest, TheWindowTitleNamesTheScreenTheInputMethodAndItsSurface) {
+  EXPECT_EQ(DeviceWindowTitle(), u"Skarlund device 480x640");
+  ASSERT_TRUE(InstallTestPackage()) << report_.str();
+  DeviceSession session;
+  EXPECT_EQ(DeviceWindowTitle(), u"Skarlund device 480x640 - Test Keyboard");
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, TestClassKeyPath().c_str(), 0, KEY_WRITE, &key), ERROR_SUCCESS);
+  // Stored as the input method stores it: no terminator.
+  constexpr char16_t kSurface[] = u"English";
+  RegSetValueExW(key, u"6", 0, REG_SZ, reinterpret_cast<const BYTE*>(kSurface), 7 * sizeof(char16_t));
+  RegCloseKey(key);
+  session.Rotate(90);
+  EXPECT_EQ(DeviceWindowTitle(), u"Skarlund device 640x480 - Test Keyboard: English");
 }
 
 }  // namespace

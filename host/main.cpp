@@ -19,6 +19,7 @@
 #include "platform/clock/virtual_clock.h"
 #include "platform/paths/device_path.h"
 #include "platform/screen/screen.h"
+#include "platform/services/debug_output.h"
 #include "platform/text/utf16.h"
 
 namespace {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.root) SetDeviceRoot(*options.root);
+  if (options.trace) EnableDebugTraces(true);
   std::error_code ignored;
   std::filesystem::create_directories(DeviceRoot(), ignored);
   ConfigureScreen(options.width, options.height, options.landscape ? 90 : 0);
@@ -64,7 +66,8 @@ int main(int argc, char** argv) {
   if (options.command == "run") return RunInWindow(options);
   const AnsweringHostServices services(options.answers);
   if (options.command == "play") return Play(options, options.arguments[0]);
-  if (options.command == "install") return InstallPackage(options.arguments[0], std::cerr) ? 0 : 1;
+  if (options.command == "install")
+    return InstallPackage(options.arguments[0], std::cerr, SurfaceChoice{options.surfaces}) ? 0 : 1;
   return UninstallPackage(options.arguments.empty() ? kDefaultPackageName : Utf8ToUtf16(options.arguments[0]),
                           std::cerr)
              ? 0

@@ -1,5 +1,7 @@
 #include "host/package_installer.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -123,12 +125,25 @@ std::optional<std::vector<PackageFile>> ListPackage(const fs::path& packageFolde
   return files;
 }
 
+// A file of the package that is already there may be mapped by a running engine (a dictionary
+// image): it is never written in place, but copied beside it and renamed over it, so the running
+// view keeps the old file whole and the next opener gets the new one whole.
+void CopyByRename(const fs::path& source, const fs::path& target, std::error_code& error) {
+  const fs::path temporary = target.string() + ".installing-" + std::to_string(::getpid());
+  fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error);
+  if (!error) fs::rename(temporary, target, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+  }
+}
+
 bool CopyIntoDevice(const PackageFile& file, std::ostream& report) {
   const std::optional<std::string> target = DeviceToHostPath(file.devicePath);
   std::error_code error;
   if (target) {
     fs::create_directories(fs::path(*target).parent_path(), error);
-    if (!error) fs::copy_file(file.source, *target, fs::copy_options::overwrite_existing, error);
+    if (!error) CopyByRename(file.source, *target, error);
   }
   if (!target || error) {
     report << "cannot copy " << Shown(file.devicePath) << (error ? ": " + error.message() : "") << "\n";
@@ -189,8 +204,8 @@ void DeleteInstalledFiles(const std::vector<std::u16string>& files) {
 
 }  // namespace
 
-bool InstallPackage(const fs::path& packageFolder, std::ostream& report) {
-  const std::optional<std::vector<PackageFile>> files = ListPackage(packageFolder, report);
+bool InstallPackage(const fs::path& packageFolder, std::ostream& report, const SurfaceChoice& surfaces) {
+  std::optional<std::vector<PackageFile>> files = ListPackage(packageFolder, report);
   if (!files) return false;
   std::vector<std::u16string> devicePaths;
   for (const PackageFile& file : *files) devicePaths.push_back(file.devicePath);
@@ -199,6 +214,13 @@ bool InstallPackage(const fs::path& packageFolder, std::ostream& report) {
     report << "the package holds no " << Shown(kInputMethodModule) << "\n";
     return false;
   }
+  const std::optional<std::vector<std::u16string>> chosen =
+      ChosenPackageFiles(devicePaths, FolderOf(*inputMethod), surfaces, report);
+  if (!chosen) return false;
+  std::erase_if(*files, [&](const PackageFile& file) {
+    return std::find(chosen->begin(), chosen->end(), file.devicePath) == chosen->end();
+  });
+  devicePaths = *chosen;
   // The device's own folder, where setup libraries keep their logs, is there before anything.
   CreateDirectoryW(u"\\Windows", nullptr);
   const Manifest manifest{FolderOf(*inputMethod), devicePaths};

@@ -9,11 +9,15 @@
 #include <ostream>
 #include <string>
 
+#include "host/surface_choice.h"
+
 inline constexpr char16_t kInputMethodModule[] = u"skarlund.dll";
 inline constexpr char16_t kSetupModule[] = u"Marquint.dll";
 inline constexpr char16_t kDefaultPackageName[] = u"Skarlund";
 
 // Both tell on `report` what they did and what failed; false when anything failed or was
 // cancelled. A failure after the files were copied leaves the package installed (and listed).
-bool InstallPackage(const std::filesystem::path& packageFolder, std::ostream& report);
+// Of the package's surface folders only the chosen ones are installed.
+bool InstallPackage(const std::filesystem::path& packageFolder, std::ostream& report,
+                    const SurfaceChoice& surfaces = {});
 bool UninstallPackage(const std::u16string& packageName, std::ostream& report);

@@ -1,6 +1,9 @@
 #include "host/package_installer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/installed_device_test.h"
 #include "platform/com/sip.h"
@@ -57,6 +60,26 @@ TEST_F(PackageInstallerTest, InstallsAgainOverItself) {
   ASSERT_TRUE(InstallTestPackage()) << report_.str();
   ASSERT_TRUE(InstallTestPackage()) << report_.str();
   EXPECT_EQ(SetupLog(), std::string(kInstallLog) + kInstallLog);
+}
+
+// A running engine may have the old file mapped: the new one takes its name, the old one is not
+// written over.
+TEST_F(PackageInstallerTest, AReinstallReplacesFilesInsteadOfWritingIntoThem) {
+  ASSERT_TRUE(InstallTestPackage()) << report_.str();
+  const std::string installed = Host("Program Files/Skarlund/Marquint.dll").string();
+  const int open = ::open(installed.c_str(), O_RDONLY);
+  ASSERT_GE(open, 0);
+  struct stat before;
+  ASSERT_EQ(::fstat(open, &before), 0);
+  ASSERT_TRUE(InstallTestPackage()) << report_.str();
+  struct stat after;
+  ASSERT_EQ(::stat(installed.c_str(), &after), 0);
+  struct stat old;
+  ASSERT_EQ(::fstat(open, &old), 0);
+  ::close(open);
+  EXPECT_NE(after.st_ino, before.st_ino);
+  EXPECT_EQ(old.st_size, before.st_size);
+  EXPECT_EQ(old.st_nlink, 0u);
 }
 
 TEST_F(PackageInstallerTest, UninstallHandsThePanelOnAndRemovesEverything) {

@@ -157,6 +157,10 @@ ScriptCommand ParseCommand(const std::string& verb, LineReader& reader, int line
     command.degrees = static_cast<int>(*degrees);
   } else if (verb == "options") {
     command.kind = Kind::Options;
+  } else if (verb == "hide-panel") {
+    command.kind = Kind::HidePanel;
+  } else if (verb == "show-panel") {
+    command.kind = Kind::ShowPanel;
   } else if (verb == "screenshot") {
     command.kind = Kind::Screenshot;
     command.file = reader.Take("a file name").text;

@@ -11,7 +11,20 @@
 #include "platform/graphics/rect.h"
 
 struct ScriptCommand {
-  enum class Kind { Tap, Down, Move, Up, Slide, Wait, Rotate, Options, Screenshot, ExpectText };
+  enum class Kind {
+    Tap,
+    Down,
+    Move,
+    Up,
+    Slide,
+    Wait,
+    Rotate,
+    Options,
+    HidePanel,
+    ShowPanel,
+    Screenshot,
+    ExpectText
+  };
   Kind kind;
   int line;                    // 1-based, for messages
   std::vector<POINT> points;   // Tap, Down, Move, Up: one; Slide: the path

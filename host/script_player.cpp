@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/com/sip.h"
 #include "platform/text/utf16.h"
 #include "platform/windows/screen_compositor.h"
 #include "platform/windows/window_host.h"
@@ -69,6 +70,12 @@ bool ScriptPlayer::Run(const ScriptCommand& command) {
       return session_.Rotate(command.degrees);
     case Kind::Options:
       session_.ShowOptions();
+      return true;
+    case Kind::HidePanel:
+    case Kind::ShowPanel:
+      // The panel follows the device's state after the command, as it does when another program
+      // or a change of focus sets it.
+      SipShowIM(command.kind == Kind::ShowPanel ? SIPF_ON : SIPF_OFF);
       return true;
     case Kind::Screenshot:
       if (SaveScreenshot(command.file)) return true;

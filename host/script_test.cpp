@@ -21,9 +21,11 @@ TEST(ScriptTest, ReadsEveryCommand) {
       "wait 1000\n"
       "rotate 270\n"
       "options\n"
+      "hide-panel\n"
+      "show-panel\n"
       "screenshot \"out dir/shot.png\"\n"
       "expect-text \"hello \\\"\\\\\\n\\t\\\"\"\n");
-  ASSERT_EQ(commands.size(), 11u);
+  ASSERT_EQ(commands.size(), 13u);
   EXPECT_EQ(commands[0].kind, Kind::Tap);
   EXPECT_EQ(commands[0].line, 2);
   EXPECT_EQ(commands[0].points[0].x, 120);
@@ -42,8 +44,10 @@ TEST(ScriptTest, ReadsEveryCommand) {
   EXPECT_EQ(commands[7].kind, Kind::Rotate);
   EXPECT_EQ(commands[7].degrees, 270);
   EXPECT_EQ(commands[8].kind, Kind::Options);
-  EXPECT_EQ(commands[9].file, "out dir/shot.png");
-  EXPECT_EQ(commands[10].text, u"hello \"\\\n\t\"");
+  EXPECT_EQ(commands[9].kind, Kind::HidePanel);
+  EXPECT_EQ(commands[10].kind, Kind::ShowPanel);
+  EXPECT_EQ(commands[11].file, "out dir/shot.png");
+  EXPECT_EQ(commands[12].text, u"hello \"\\\n\t\"");
 }
 
 TEST(ScriptTest, ExpectedTextIsUtf8) {

@@ -4,9 +4,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "host/device_session.h"
+#include "host/window_title.h"
 #include "platform/graphics/bitmap_pixels.h"
 #include "platform/screen/screen.h"
 #include "platform/services/choice_dialog.h"
@@ -23,7 +26,7 @@ constexpr Uint32 kFrameMilliseconds = 15;
 // How often the panel looks whether another process changed the current input method.
 constexpr Uint32 kFollowMilliseconds = 250;
 
-// Message boxes as the desktop's own dialogs.
+// Message boxes as the desktop's own dialogs; the device's clipboard is the desktop's.
 class WindowHostServices : public HostServices {
  public:
   explicit WindowHostServices(SDL_Window* window) : window_(window), previous_(InstallHostServices(this)) {}
@@ -50,6 +53,19 @@ class WindowHostServices : public HostServices {
     }
     buttons.push_back({IDCANCEL, MessageBoxButtonName(IDCANCEL)});
     return Ask(caption, text, buttons, IDCANCEL);
+  }
+
+  std::optional<std::u16string> ClipboardText() override {
+    if (!SDL_HasClipboardText()) return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    std::optional<std::u16string> held;
+    if (text && *text) held = Utf8ToUtf16(text);
+    SDL_free(text);
+    return held;
+  }
+
+  void SetClipboardText(std::optional<std::u16string> text) override {
+    SDL_SetClipboardText(text ? Utf16ToUtf8(*text).c_str() : "");
   }
 
  private:
@@ -101,6 +117,12 @@ class ScreenWindow {
   SDL_Window* Window() const { return renderer_ ? window_.get() : nullptr; }
   POINT DevicePoint(int x, int y) const { return {x / zoom_, y / zoom_}; }
 
+  void ShowTitle(const std::u16string& title) {
+    if (title == title_) return;
+    title_ = title;
+    SDL_SetWindowTitle(window_.get(), Utf16ToUtf8(title).c_str());
+  }
+
   // Shows the screen as the device composes it now; false when SDL cannot.
   bool Present() {
     const std::optional<BitmapPixelView> screen = BitmapPixels(ComposeScreen());
@@ -123,6 +145,7 @@ class ScreenWindow {
 
  private:
   int zoom_;
+  std::u16string title_;
   int width_ = 0;
   int height_ = 0;
   SdlPointer<SDL_Window> window_;
@@ -136,6 +159,7 @@ bool RunSession(const DeviceOptions& options, ScreenWindow& screen) {
   int rotation = options.landscape ? 90 : 0;
   DeviceSession session(options.width, options.height, rotation);
   bool pressed = false;
+  screen.ShowTitle(DeviceWindowTitle());
   Uint32 lastFollow = SDL_GetTicks();
   for (;;) {
     SDL_Event event;
@@ -163,6 +187,7 @@ bool RunSession(const DeviceOptions& options, ScreenWindow& screen) {
     if (SDL_GetTicks() - lastFollow >= kFollowMilliseconds) {
       lastFollow = SDL_GetTicks();
       session.Follow();
+      screen.ShowTitle(DeviceWindowTitle());
     }
     if (!screen.Present()) return false;
   }

@@ -2,30 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "host/device_program.h"
 #include "platform/testing/temp_device_root.h"
 
 namespace {
-
-struct ProgramRun {
-  int exitCode;
-  std::string output;
-};
-
-// Runs skarlund-device with the arguments (shell words), keeping its standard output.
-ProgramRun RunDevice(const std::string& arguments) {
-  const std::string command = std::string("'") + SKARLUND_DEVICE_PROGRAM + "' " + arguments + " 2>/dev/null";
-  ProgramRun run{-1, {}};
-  if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0;) run.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  return run;
-}
 
 TEST(SkarlundDeviceTest, InstallsThenPlaysAScript) {
   TempDeviceRoot device("device-cli");

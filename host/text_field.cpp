@@ -1,8 +1,11 @@
 #include "host/text_field.h"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 
 #include "platform/com/input_method.h"
+#include "platform/services/host_services.h"
 
 namespace {
 
@@ -10,26 +13,31 @@ constexpr UINT kVirtualKeyA = 0x41;
 constexpr UINT kVirtualKeyC = 0x43;
 constexpr UINT kVirtualKeyV = 0x56;
 constexpr UINT kVirtualKeyX = 0x58;
+constexpr UINT kVirtualKeyY = 0x59;
+constexpr UINT kVirtualKeyZ = 0x5A;
+// Older steps are forgotten, so a long session does not hold every text it ever had.
+constexpr std::size_t kUndoSteps = 1000;
 
 bool IsBlank(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\n'; }
 
-std::size_t LineStart(std::u16string_view text, std::size_t position) {
-  const std::size_t newline = position == 0 ? std::u16string_view::npos : text.rfind(u'\n', position - 1);
-  return newline == std::u16string_view::npos ? 0 : newline + 1;
-}
-
-std::size_t LineEnd(std::u16string_view text, std::size_t position) {
-  const std::size_t newline = text.find(u'\n', position);
-  return newline == std::u16string_view::npos ? text.size() : newline;
+// Without a window the rows are the text's lines.
+std::vector<TextRow> LinesOf(std::u16string_view text) {
+  return WrapRows(text, INT_MAX, [](std::u16string_view) { return 0; });
 }
 
 }  // namespace
 
+TextField::TextField() : layout_(&LinesOf) {}
+
 void TextField::Insert(std::u16string_view text) {
+  if (text.empty() && caret_ == anchor_) return;
+  BeforeEdit();
   EraseSelection();
   text_.insert(caret_, text);
   caret_ += text.size();
   anchor_ = caret_;
+  // A word ends with the blank after it; the next word is a step of its own.
+  if (!text.empty() && IsBlank(text.back())) CloseUndoStep();
 }
 
 void TextField::ApplyKeyEvent(UINT virtualKey, UINT keyState, UINT shiftState, UINT character) {
@@ -56,9 +64,9 @@ void TextField::ApplyKeyEvent(UINT virtualKey, UINT keyState, UINT shiftState, U
       if (!shift && caret_ != anchor_) return MoveCaret(SelectionEnd(), false);
       return MoveCaret(Next(caret_, horizontal), shift);
     case VK_HOME:
-      return MoveCaret(Previous(caret_, ctrl ? Step::Text : Step::Line), shift);
+      return MoveCaret(Previous(caret_, ctrl ? Step::Text : Step::Row), shift);
     case VK_END:
-      return MoveCaret(Next(caret_, ctrl ? Step::Text : Step::Line), shift);
+      return MoveCaret(Next(caret_, ctrl ? Step::Text : Step::Row), shift);
     case VK_UP:
     case VK_DOWN:
       return MoveCaret(VerticalNeighbour(virtualKey == VK_DOWN), shift);
@@ -67,24 +75,7 @@ void TextField::ApplyKeyEvent(UINT virtualKey, UINT keyState, UINT shiftState, U
     default:
       break;
   }
-  if (ctrl) {
-    switch (virtualKey) {
-      case kVirtualKeyA:
-        anchor_ = 0;
-        caret_ = text_.size();
-        return;
-      case kVirtualKeyC:
-        clipboard_ = text_.substr(SelectionStart(), SelectionEnd() - SelectionStart());
-        return;
-      case kVirtualKeyX:
-        clipboard_ = text_.substr(SelectionStart(), SelectionEnd() - SelectionStart());
-        return EraseSelection();
-      case kVirtualKeyV:
-        return Insert(clipboard_);
-      default:
-        return;  // undo, redo, save: the field keeps no history
-    }
-  }
+  if (ctrl) return ApplyCommand(virtualKey);
   if ((keyState & KeyShiftNoCharacterFlag) == 0 && character >= 0x20 && character <= 0xFFFF &&
       character != 0x7F) {
     const char16_t unit = static_cast<char16_t>(character);
@@ -92,13 +83,55 @@ void TextField::ApplyKeyEvent(UINT virtualKey, UINT keyState, UINT shiftState, U
   }
 }
 
+void TextField::ApplyCommand(UINT virtualKey) {
+  switch (virtualKey) {
+    case kVirtualKeyA:
+      anchor_ = 0;
+      caret_ = text_.size();
+      return CloseUndoStep();
+    case kVirtualKeyC:
+      if (caret_ != anchor_) CurrentHostServices().SetClipboardText(Selected());
+      return;
+    case kVirtualKeyX:
+      if (caret_ == anchor_) return;
+      CurrentHostServices().SetClipboardText(Selected());
+      CloseUndoStep();
+      BeforeEdit();
+      EraseSelection();
+      return CloseUndoStep();
+    case kVirtualKeyV:
+      if (const std::optional<std::u16string> pasted = CurrentHostServices().ClipboardText()) {
+        CloseUndoStep();
+        Insert(*pasted);
+        CloseUndoStep();
+      }
+      return;
+    case kVirtualKeyZ:
+      return Restore(undo_, redo_);
+    case kVirtualKeyY:
+      return Restore(redo_, undo_);
+    default:
+      return;  // save and the rest mean nothing to a lone field
+  }
+}
+
 void TextField::MoveCaret(std::size_t position, bool extendSelection) {
   caret_ = position;
-  if (!extendSelection) anchor_ = caret_;
+  if (!extendSelection) {
+    anchor_ = caret_;
+    CloseUndoStep();
+  }
 }
 
 void TextField::DeleteOrSelect(bool forward, Step step) {
-  if (caret_ == anchor_) anchor_ = forward ? Next(caret_, step) : Previous(caret_, step);
+  if (caret_ == anchor_) {
+    const std::size_t other = forward ? Next(caret_, step) : Previous(caret_, step);
+    if (other == caret_) return;
+    BeforeEdit();
+    anchor_ = other;
+  } else {
+    BeforeEdit();
+  }
   EraseSelection();
 }
 
@@ -110,8 +143,10 @@ std::size_t TextField::Previous(std::size_t from, Step step) const {
       while (from > 0 && IsBlank(text_[from - 1])) --from;
       while (from > 0 && !IsBlank(text_[from - 1])) --from;
       return from;
-    case Step::Line:
-      return LineStart(text_, from);
+    case Step::Row: {
+      const std::vector<TextRow> rows = Rows();
+      return rows[RowOfPosition(rows, from)].start;
+    }
     case Step::Text:
       return 0;
   }
@@ -126,8 +161,10 @@ std::size_t TextField::Next(std::size_t from, Step step) const {
       while (from < text_.size() && !IsBlank(text_[from])) ++from;
       while (from < text_.size() && IsBlank(text_[from])) ++from;
       return from;
-    case Step::Line:
-      return LineEnd(text_, from);
+    case Step::Row: {
+      const std::vector<TextRow> rows = Rows();
+      return LastPositionInRow(rows, RowOfPosition(rows, from));
+    }
     case Step::Text:
       return text_.size();
   }
@@ -135,22 +172,47 @@ std::size_t TextField::Next(std::size_t from, Step step) const {
 }
 
 std::size_t TextField::VerticalNeighbour(bool down) const {
-  const std::size_t start = LineStart(text_, caret_);
-  const std::size_t column = caret_ - start;
-  std::size_t target = 0;
-  if (down) {
-    const std::size_t end = LineEnd(text_, caret_);
-    if (end == text_.size()) return text_.size();
-    target = end + 1;
-  } else {
-    if (start == 0) return 0;
-    target = LineStart(text_, start - 1);
-  }
-  return std::min(target + column, LineEnd(text_, target));
+  const std::vector<TextRow> rows = Rows();
+  const std::size_t row = RowOfPosition(rows, caret_);
+  if (down && row + 1 == rows.size()) return text_.size();
+  if (!down && row == 0) return 0;
+  const std::size_t target = down ? row + 1 : row - 1;
+  return std::min(rows[target].start + (caret_ - rows[row].start), LastPositionInRow(rows, target));
+}
+
+std::size_t TextField::LastPositionInRow(const std::vector<TextRow>& rows, std::size_t row) const {
+  // The end of a row wrapped after a blank is the next row's start: the caret stops before the
+  // blank to stay in the row.
+  const TextRow& shown = rows[row];
+  const bool wrapped = row + 1 < rows.size() && rows[row + 1].start == shown.end;
+  return wrapped && shown.end > shown.start && IsBlank(text_[shown.end - 1]) ? shown.end - 1 : shown.end;
+}
+
+std::u16string TextField::Selected() const {
+  return text_.substr(SelectionStart(), SelectionEnd() - SelectionStart());
 }
 
 void TextField::EraseSelection() {
   const std::size_t start = SelectionStart();
   text_.erase(start, SelectionEnd() - start);
   caret_ = anchor_ = start;
+}
+
+void TextField::BeforeEdit() {
+  redo_.clear();
+  if (stepOpen_) return;
+  if (undo_.size() == kUndoSteps) undo_.erase(undo_.begin());
+  undo_.push_back({text_, caret_, anchor_});
+  stepOpen_ = true;
+}
+
+void TextField::Restore(std::vector<State>& from, std::vector<State>& to) {
+  CloseUndoStep();
+  if (from.empty()) return;
+  to.push_back({text_, caret_, anchor_});
+  State& state = from.back();
+  text_ = std::move(state.text);
+  caret_ = state.caret;
+  anchor_ = state.anchor;
+  from.pop_back();
 }

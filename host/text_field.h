@@ -1,21 +1,34 @@
 #pragma once
 // The focused application's text field: its text, caret and selection, edited by what the input
 // panel passes on from the keyboard — strings, characters and virtual keys with Shift and Ctrl.
+// Copy, cut and paste go through the device's clipboard (platform/services/host_services.h);
+// Ctrl+Z and Ctrl+Y undo and redo the edits, a typed word at a time.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "host/text_rows.h"
 #include "platform/base/win_types.h"
 
 class TextField {
  public:
+  // How the field's window breaks a text into rows; Up, Down, Home and End move along them.
+  using RowLayout = std::function<std::vector<TextRow>(std::u16string_view text)>;
+
+  TextField();
+
   const std::u16string& Text() const { return text_; }
   std::size_t Caret() const { return caret_; }
   // The selection runs between the anchor and the caret; empty when they meet.
   std::size_t Anchor() const { return anchor_; }
   std::size_t SelectionStart() const { return caret_ < anchor_ ? caret_ : anchor_; }
   std::size_t SelectionEnd() const { return caret_ < anchor_ ? anchor_ : caret_; }
+
+  void SetRowLayout(RowLayout layout) { layout_ = std::move(layout); }
+  std::vector<TextRow> Rows() const { return layout_(text_); }
 
   // Replaces the selection with the text and puts the caret after it.
   void Insert(std::u16string_view text);
@@ -26,16 +39,33 @@ class TextField {
   void ApplyKeyEvent(UINT virtualKey, UINT keyState, UINT shiftState, UINT character);
 
  private:
-  enum class Step { Character, Word, Line, Text };
+  enum class Step { Character, Word, Row, Text };
+  struct State {
+    std::u16string text;
+    std::size_t caret;
+    std::size_t anchor;
+  };
+  void ApplyCommand(UINT virtualKey);
   void MoveCaret(std::size_t position, bool extendSelection);
   void DeleteOrSelect(bool forward, Step step);
   std::size_t Previous(std::size_t from, Step step) const;
   std::size_t Next(std::size_t from, Step step) const;
   std::size_t VerticalNeighbour(bool down) const;
+  std::size_t LastPositionInRow(const std::vector<TextRow>& rows, std::size_t row) const;
+  std::u16string Selected() const;
   void EraseSelection();
+  // Called before the text changes: the edit joins the open undo step or opens a new one.
+  void BeforeEdit();
+  void CloseUndoStep() { stepOpen_ = false; }
+  void Restore(std::vector<State>& from, std::vector<State>& to);
 
   std::u16string text_;
   std::size_t caret_ = 0;
   std::size_t anchor_ = 0;
-  std::u16string clipboard_;
+  RowLayout layout_;
+  std::vector<State> undo_;
+  std::vector<State> redo_;
+  // While a step is open, edits join it: typing a word, with the selections the keyboard makes
+  // over its inline text, is one step.
+  bool stepOpen_ = false;
 };

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/com/input_method.h"
+#include "platform/services/clipboard.h"
+#include "platform/services/recording_host_services.h"
 
 namespace {
 
@@ -20,6 +22,9 @@ constexpr UINT kDown = KeyStateDownFlag;
 constexpr UINT kShift = KeyShiftLeftShiftFlag | KeyShiftNoCharacterFlag | kDown;
 constexpr UINT kCtrlShift = KeyShiftLeftCtrlFlag | kShift;
 constexpr UINT kCtrl = KeyShiftLeftCtrlFlag | kDown;
+// The keyboard's Undo and Redo keys.
+constexpr Key kUndo{'Z', kCtrl | KeyShiftNoCharacterFlag, 26};
+constexpr Key kRedo{'Y', kCtrl | KeyShiftNoCharacterFlag, 25};
 
 struct EditCase {
   const char* name;
@@ -101,7 +106,32 @@ INSTANTIATE_TEST_SUITE_P(
                  u"wordword",
                  8,
                  8},
-        EditCase{"UndoIsIgnored", u"ab", {{'Z', kCtrl | KeyShiftNoCharacterFlag, 26}}, u"ab", 2, 2},
+        EditCase{"UndoTakesBackAWordAtATime",
+                 u"",
+                 {{'H', kDown, 'h'}, {'I', kDown, 'i'}, {0x20, kDown, ' '}, {'Y', kDown, 'y'}, kUndo},
+                 u"hi ",
+                 3,
+                 3},
+        EditCase{"UndoRestoresTheSelectionAndRedoTheEdit",
+                 u"cat",
+                 {{VK_LEFT, kShift}, {VK_BACK, kDown, 8}, kUndo, kUndo, kRedo},
+                 u"ca",
+                 2,
+                 2},
+        EditCase{"UndoBringsBackTheSelection",
+                 u"cat",
+                 {{VK_LEFT, kDown}, {VK_LEFT, kShift}, {VK_BACK, kDown, 8}, kUndo},
+                 u"cat",
+                 1,
+                 2},
+        EditCase{"ANewEditForgetsTheRedo", u"ab", {kUndo, {'X', kDown, 'x'}, kRedo}, u"x", 1, 1},
+        EditCase{"CutAndPasteAreStepsOfTheirOwn",
+                 u"word",
+                 {{'A', kCtrl, 1}, {'X', kCtrl, 24}, {'V', kCtrl, 22}, {'V', kCtrl, 22}, kUndo},
+                 u"word",
+                 4,
+                 4},
+        EditCase{"NothingToUndoChangesNothing", u"", {kUndo, kRedo}, u"", 0, 0},
         EditCase{"ShiftEventTypesNothing", u"ab", {{VK_SHIFT, kDown | KeyShiftNoCharacterFlag}}, u"ab", 2, 2},
         EditCase{"ControlCharactersAreNotTyped", u"", {{'Q', kDown, 0x11}, {'Q', kDown, 'q'}}, u"q", 1, 1}),
     [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
@@ -121,6 +151,64 @@ TEST(TextFieldTest, InsertReplacesTheSelection) {
   field.Insert(u"there");
   EXPECT_EQ(field.Text(), u"hello there");
   EXPECT_EQ(field.SelectionStart(), field.SelectionEnd());
+}
+
+TEST(TextFieldTest, TheKeyboardsInlineWordIsOneUndoStep) {
+  TextField field;
+  field.Insert(u"go ");
+  // The keyboard writes its guess, selects it with Shift+Left and writes the next over it.
+  for (const std::u16string_view guess : {u"w", u"wo", u"wor"}) {
+    field.Insert(guess);
+    for (std::size_t i = 0; i < guess.size(); ++i) field.ApplyKeyEvent(VK_LEFT, kShift, kShift, 0);
+  }
+  field.Insert(u"world ");
+  field.ApplyKeyEvent('Z', kUndo.keyState, kUndo.keyState, kUndo.character);
+  EXPECT_EQ(field.Text(), u"go ");
+  field.ApplyKeyEvent('Y', kRedo.keyState, kRedo.keyState, kRedo.character);
+  EXPECT_EQ(field.Text(), u"go world ");
+}
+
+TEST(TextFieldTest, CopyAndCutGoToTheDevicesClipboardAndPasteComesFromIt) {
+  RecordingHostServices host;
+  TextField field;
+  field.Insert(u"hello world");
+  for (int i = 0; i < 5; ++i) field.ApplyKeyEvent(VK_LEFT, kShift, kShift, 0);
+  field.ApplyKeyEvent('C', kCtrl, kCtrl, 3);
+  // Read the way the keyboard reads it.
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(std::u16string(static_cast<const char16_t*>(data)), u"world");
+  CloseClipboard();
+
+  field.ApplyKeyEvent('A', kCtrl, kCtrl, 1);
+  field.ApplyKeyEvent('X', kCtrl, kCtrl, 24);
+  EXPECT_EQ(field.Text(), u"");
+  EXPECT_EQ(host.ClipboardText(), u"hello world");
+  host.SetClipboardText(u"from elsewhere");
+  field.ApplyKeyEvent('V', kCtrl, kCtrl, 22);
+  EXPECT_EQ(field.Text(), u"from elsewhere");
+  // Copying nothing leaves the clipboard as it was.
+  field.ApplyKeyEvent('C', kCtrl, kCtrl, 3);
+  EXPECT_EQ(host.ClipboardText(), u"from elsewhere");
+}
+
+TEST(TextFieldTest, HomeEndUpAndDownFollowTheWrappedRows) {
+  TextField field;
+  // Rows of 6 characters: "hello " | "big " | "world".
+  field.SetRowLayout([](std::u16string_view text) {
+    return WrapRows(text, 6, [](std::u16string_view piece) { return static_cast<int>(piece.size()); });
+  });
+  field.Insert(u"hello big world");
+  const struct {
+    UINT virtualKey;
+    std::size_t caret;
+  } moves[] = {{VK_HOME, 10}, {VK_RIGHT, 11}, {VK_UP, 7},    {VK_END, 9},   {VK_UP, 3}, {VK_HOME, 0},
+               {VK_END, 5},   {VK_DOWN, 9},   {VK_DOWN, 13}, {VK_DOWN, 15}, {VK_UP, 9}};
+  for (const auto& move : moves) {
+    field.ApplyKeyEvent(move.virtualKey, kDown, kDown, 0);
+    EXPECT_EQ(field.Caret(), move.caret) << "after key " << move.virtualKey;
+  }
 }
 
 }  // namespace

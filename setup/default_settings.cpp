@@ -23,8 +23,8 @@ bool ClassKeyExists() {
 
 }  // namespace
 
-bool WriteDefaultSettings(std::u16string_view installFolder) {
-  if (!ClassKeyExists()) return true;
+std::optional<std::string> WriteDefaultSettings(std::u16string_view installFolder) {
+  if (!ClassKeyExists()) return "the input method's class key is missing: no setting was written";
   const std::u16string folder(installFolder);
   const DefaultSetting settings[] = {
       {u"SurfaceFolder", folder + u"\\Surfaces\\", false},
@@ -41,5 +41,6 @@ bool WriteDefaultSettings(std::u16string_view installFolder) {
     const bool fits = setting.text.size() <= kMaxSettingTextLength;
     allWritten = fits && WriteClassKeyString(setting.name, setting.text.c_str()) && allWritten;
   }
-  return allWritten;
+  if (allWritten) return std::nullopt;
+  return "the default settings could not be written";
 }

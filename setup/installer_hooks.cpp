@@ -3,6 +3,7 @@
 
 #include "platform/com/installer_hooks.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ void InstallResources(HWND installerWindow, LPCWSTR installFolder) {
                                                          u"xsmall"};
   for (const std::u16string_view size : kSizeFolders)
     StripSizeSuffix(resources + u"\\" + std::u16string(size), u"." + std::u16string(size));
-  if (AskScreenClass(installerWindow) == ScreenClass::Qvga) {
+  if (ChooseScreenClass(installerWindow) == ScreenClass::Qvga) {
     KeepQvgaResources(resources);
   } else {
     KeepVgaResources(resources);
@@ -50,7 +51,8 @@ INSTALLER_HOOK Install_Init(HWND, LPCWSTR) {
 }
 
 // The settings are written even when the skin could not be prepared: the keyboard works with
-// them, and the failure is in "error.log" and reported to the installer.
+// them, and the failure is in "error.log" and reported to the installer. So is a class key the
+// input method's registration did not leave behind: without it no setting can land.
 INSTALLER_HOOK Install_Exit(HWND installerWindow, LPCWSTR installFolder) {
   if (!installFolder) return kInstallerFailed;
   std::vector<std::string> failures;
@@ -59,8 +61,8 @@ INSTALLER_HOOK Install_Exit(HWND installerWindow, LPCWSTR installFolder) {
   } catch (const std::exception& failure) {
     failures.emplace_back(failure.what());
   }
-  if (!WriteDefaultSettings(installFolder))
-    failures.emplace_back("the default settings could not be written");
+  if (const std::optional<std::string> failure = WriteDefaultSettings(installFolder))
+    failures.push_back(*failure);
   if (failures.empty()) return kInstallerContinue;
   WriteErrorLog(failures);
   return kInstallerFailed;

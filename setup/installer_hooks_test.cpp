@@ -6,6 +6,7 @@
 
 #include "platform/com/sip.h"
 #include "platform/modules/modules.h"
+#include "platform/screen/screen.h"
 #include "platform/services/recording_host_services.h"
 #include "platform/testing/device_root_test.h"
 #include "setup/setup_test_support.h"
@@ -57,7 +58,6 @@ TEST_F(InstallerHooksTest, InstallExitKeepsTheConfirmedResolutionAndWritesTheDef
        {IDNO, IDYES},
        {u"Your device is QVGA/WQVGA/SQVGA", u"Your device is VGA/WVGA/SVGA"},
        "vga"},
-      {{}, {}, {}, "vga"},  // the dialog closed without a choice
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.asked.size());
@@ -95,10 +95,55 @@ TEST_F(InstallerHooksTest, InstallExitKeepsTheConfirmedResolutionAndWritesTheDef
   }
 }
 
-TEST_F(InstallerHooksTest, WithoutTheClassKeyNoSettingIsWritten) {
+TEST_F(InstallerHooksTest, TheConfirmedAnswerChoosesTheSkinElseTheScreenDoesAndSaysSo) {
+  RegisterInputMethod(SkarlundClassId(), u"Skarlund");
+  const struct {
+    std::initializer_list<int> choices, confirmations;
+    const char* confirmed;  // null: no answer was confirmed
+  } answers[] = {
+      {{1001}, {IDYES}, "qvga"},
+      {{1002}, {IDYES}, "vga"},
+      {{1001, 1002}, {IDNO, IDYES}, "vga"},
+      {{}, {}, nullptr},                    // closed without a choice
+      {{1001, IDCANCEL}, {IDNO}, nullptr},  // refused, then closed
+      {{1003}, {}, nullptr},                // not one of its two buttons
+  };
+  const struct {
+    int width, height;
+    const char* fits;
+  } screens[] = {{240, 320, "qvga"}, {320, 240, "qvga"}, {400, 240, "qvga"},
+                 {480, 640, "vga"},  {800, 480, "vga"},  {480, 480, "vga"}};
+  for (const auto& screen : screens) {
+    for (const auto& answer : answers) {
+      SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " answered " +
+                   (answer.confirmed ? answer.confirmed : "nothing"));
+      ASSERT_TRUE(ConfigureScreen(screen.width, screen.height, 0));
+      std::filesystem::remove_all(Host(kResources));
+      for (const auto& [path, contents] : kShippedSkin) WriteHostFile(kResources + path, contents);
+      RecordingHostServices host;
+      host.AnswerChoiceDialogs(answer.choices);
+      host.AnswerMessageBoxes(answer.confirmations);
+
+      EXPECT_EQ(Call(kInstallExitHook), kInstallerContinue);
+      const std::string kept = answer.confirmed ? answer.confirmed : screen.fits;
+      EXPECT_EQ(Resources(), PreparedSkin(kept));
+      std::u16string told;
+      for (const std::u16string& line : host.DebugOutput()) told += line;
+      const std::u16string why = u"No screen resolution was confirmed; the screen is " +
+                                 WideFromInt(screen.width) + u" x " + WideFromInt(screen.height) +
+                                 u", so the " + (kept == "vga" ? u"VGA" : u"QVGA") + u" skin is kept.\n";
+      EXPECT_EQ(told, answer.confirmed ? u"" : why);
+    }
+  }
+  ConfigureScreen(kDefaultScreenWidth, kDefaultScreenHeight, 0);
+}
+
+TEST_F(InstallerHooksTest, AMissingClassKeyIsReportedAndLogged) {
   host_.AnswerChoiceDialogs({1002});
-  EXPECT_EQ(Call(kInstallExitHook), kInstallerContinue);
+  host_.AnswerMessageBoxes({IDYES});
+  EXPECT_NE(Call(kInstallExitHook), kInstallerContinue);
   EXPECT_EQ(Resources(), PreparedSkin("vga"));
+  EXPECT_EQ(ReadHostFile("error.log"), "the input method's class key is missing: no setting was written\n");
   HKEY key = nullptr;
   EXPECT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, kClassKeyPath, 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
 }

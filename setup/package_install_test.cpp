@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "platform/com/sip.h"
@@ -36,7 +37,7 @@ TEST(PackageInstallTest, TheBuiltPackageInstallsForTheConfirmedScreenAndUninstal
   const fs::path installed = device.Host("device/Program Files/Skarlund");
   const fs::path shipped = package / "Program Files/Skarlund";
   ASSERT_TRUE(fs::exists(shipped / "Marquint.dll"));
-  fs::copy_file(TEST_REGISTRATION_SERVER, shipped / "skarlund.dll");
+  fs::copy_file(TEST_REGISTRATION_SERVER, shipped / "skarlund.dll", fs::copy_options::overwrite_existing);
 
   const fs::path root = device.Host("device");
   fs::create_directories(root);
@@ -69,6 +70,45 @@ TEST(PackageInstallTest, TheBuiltPackageInstallsForTheConfirmedScreenAndUninstal
   CLSID current{};
   ASSERT_TRUE(SipGetCurrentIM(&current));
   EXPECT_EQ(current, kOtherKeyboard);
+}
+
+// What the build puts in the package, listed: everything the keyboard needs installed, and no file
+// the build's own device gathered while it ran (the user's words).
+TEST(PackageInstallTest, TheBuiltPackageHoldsWhatTheKeyboardNeedsAndNothingElse) {
+  const fs::path folder = fs::path(SKARLUND_PACKAGE_ROOT) / "Program Files/Skarlund";
+  std::set<std::string> expected = {"skarlund.dll",         "Marquint.dll",         "Kickwell.exe",
+                                    "Surfaces/Lorimbe.dll", "Surfaces/kbvoice.wav", "Surfaces/option.wav",
+                                    "Surfaces/slide.wav"};
+  for (const auto& entry : fs::directory_iterator(fs::path(SKARLUND_SOURCE_ROOT) / "data/surfaces")) {
+    if (!fs::exists(entry.path() / "surface.txt")) continue;
+    const std::string name = entry.path().filename().string();
+    expected.insert("Surfaces/" + name + "/surface.data");
+    const bool chinese = name == "chinese" || name == "cht";
+    expected.insert("Surfaces/" + name + "/" + (chinese ? "chs.img" : name + ".img"));
+  }
+  std::set<std::string> skin;
+  std::set<std::string> pictures;
+  for (const auto& [path, contents] : FilesUnder(folder)) {
+    if (path.starts_with("Resources/")) {
+      skin.insert(path.substr(10));
+    } else if (path.starts_with("skarlund.dll.res/")) {
+      pictures.insert(path);
+    } else {
+      EXPECT_TRUE(expected.erase(path)) << "not a file of the package: " << path;
+    }
+  }
+  EXPECT_TRUE(expected.empty()) << "missing: " << *expected.begin();
+  EXPECT_FALSE(pictures.empty());
+  ASSERT_TRUE(skin.count("style1.png.vga") && skin.count("style1.png.qvga"));
+  // Each skin file ships in both resolutions (the help's pages, which need no resolution, in one form).
+  for (const std::string& file : skin) {
+    std::string twin = file;
+    const std::size_t vga = twin.find(".vga");
+    const std::size_t qvga = twin.find(".qvga");
+    if (vga == std::string::npos && qvga == std::string::npos) continue;
+    twin = qvga != std::string::npos ? twin.replace(qvga, 5, ".vga") : twin.replace(vga, 4, ".qvga");
+    EXPECT_TRUE(skin.count(twin)) << file << " has no " << twin;
+  }
 }
 
 }  // namespace

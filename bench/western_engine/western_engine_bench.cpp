@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/resident_memory.h"
 #include "engine/surface/provider_registry.h"
 #include "engine/western_engine/western_engine.h"
 #include "platform/paths/device_path.h"
@@ -148,15 +149,6 @@ void BM_EngineConstruction(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EngineConstruction)->Unit(benchmark::kMicrosecond);
-
-long ResidentKibibytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-  }
-  return 0;
-}
 
 // Before any benchmark loads a surface.
 const long startResidentKibibytes = ResidentKibibytes();

@@ -11,7 +11,7 @@ bool ChineseDictionaries::Open(std::u16string_view folder) {
   if (!systemFile_) return false;
   const auto tables = ReadChsTables(systemFile_->bytes);
   if (!tables) {
-    ReportDictionaryOpenFailure();
+    ReportDictionaryOpenFailure(base + u"chs.img", u"its header and tables do not fit together");
     CloseDictionaryFile(systemFile_);
     return false;
   }
@@ -33,6 +33,8 @@ void ChineseDictionaries::Close() {
 }
 
 void ChineseDictionaries::Publish() const {
+  // Every search and change starts here, so each one sees the words other processes added since.
+  if (user_) MapGrownUserDictionary(*userFile_);
   ChineseSearchState& state = SearchState();
   state.syllables = tables_.syllables;
   state.characters = tables_.characters;

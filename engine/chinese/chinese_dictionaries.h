@@ -22,6 +22,7 @@ class ChineseDictionaries {
   // opened or its tables don't fit the file (which is reported like a missing file).
   bool Open(std::u16string_view folder);
   void Close();
+  // Maps the user dictionary anew first when another process has grown it.
   void Publish() const;
 
   SystemDictionary* System() const { return system_.get(); }

@@ -38,6 +38,16 @@ std::optional<ChsTables> ReadChsTables(const DictionaryBytes& bytes) {
       !bytes.Holds(tables.characters.codePoints, chs::kCodePointCount * 2)) {
     return std::nullopt;
   }
+  // The tables follow the root node and lie apart; a file of zeros (or of anything else) whose
+  // header happens to point inside it is no image.
+  const std::size_t firstTable = chs::kSystemRoot + 4;
+  const std::size_t syllablesEnd = tables.syllables.letterRanges + chs::kLetterRangeTableSize;
+  const std::size_t charactersEnd =
+      tables.characters.records + tables.characters.count * chs::kCharacterRecordSize;
+  if (*a < firstTable || *b < firstTable || tables.syllables.count == 0 ||
+      (*a < charactersEnd && *b < syllablesEnd)) {
+    return std::nullopt;
+  }
   return tables;
 }
 

@@ -37,11 +37,20 @@ struct DictionaryFile {
 };
 
 // Opens (or shares) a dictionary file, mapped read-write. A chs.img that can't be opened shows
-// "Failed to open dictionary file"; a missing user dictionary is created empty (65,536 bytes); a
-// user dictionary that exists but can't be opened is left untouched. Null on failure.
+// "Failed to open dictionary file". A missing or empty user dictionary is made new (65,536 bytes);
+// one too damaged to hold a dictionary at all is renamed aside with a trace and a new one started;
+// one that exists but can't be opened is left untouched. Null on failure.
 DictionaryFile* OpenDictionaryFile(std::u16string_view path);
-// The message a dictionary that can't be used shows (no caption, an OK button).
-void ReportDictionaryOpenFailure();
+// The message a dictionary that can't be used shows (no caption, an OK button), with a trace of
+// why; once for each path in a run of the process.
+void ReportDictionaryOpenFailure(std::u16string_view path, std::u16string_view why);
 
 // Lets go of one opening; the last one unmaps the file. Null does nothing; the pointer is cleared.
 void CloseDictionaryFile(DictionaryFile*& file);
+
+// Maps a user dictionary anew at this size (its file grows to it), the new view in place before the
+// old one goes: a failed mapping leaves the old view usable. False on failure.
+bool MapUserDictionaryAt(DictionaryFile& file, std::size_t size);
+// Another process may have grown the file since it was mapped here: its words lie beyond this view.
+// Maps the whole file when it is larger than the view; false when that fails.
+bool MapGrownUserDictionary(DictionaryFile& file);

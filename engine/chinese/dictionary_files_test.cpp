@@ -83,6 +83,29 @@ TEST_F(DictionaryFilesTest, AMissingUserDictionaryIsCreatedEmptyAndUsable) {
   EXPECT_THAT(host_.MessageBoxes(), IsEmpty());
 }
 
+// An empty file (cut short while it was made) is made new; one that can't hold a user dictionary
+// at all is kept whole beside a new one, with a trace. Either way the user can add words again.
+TEST_F(DictionaryFilesTest, AnEmptyOrUnreadableUserDictionaryIsStartedAnew) {
+  WriteImageOf("chinese", kSimplifiedTable);
+  const std::string rootNotARoot = std::string("\x30\0\0\x07\x04", 5) + std::string(100, '\0');
+  for (const std::string& damaged : {std::string(), std::string("\x14\0\0\0\0", 5), rootNotARoot}) {
+    std::filesystem::remove(Host("Surfaces/chinese/chs_user_dic.bin.damaged-1"));
+    WriteHostFile("Surfaces/chinese/chs_user_dic.bin", damaged);
+    ASSERT_TRUE(Open());
+    ASSERT_NE(dictionaries_.User(), nullptr);
+    EXPECT_EQ(dictionaries_.User()->Limit(), 20u);
+    const std::string bytes = ReadHostFile("Surfaces/chinese/chs_user_dic.bin");
+    EXPECT_EQ(bytes.size(), chs::kNewUserFileSize);
+    const bool setAside = !damaged.empty();
+    EXPECT_EQ(std::filesystem::exists(Host("Surfaces/chinese/chs_user_dic.bin.damaged-1")), setAside);
+    if (setAside) {
+      EXPECT_EQ(ReadHostFile("Surfaces/chinese/chs_user_dic.bin.damaged-1"), damaged);
+    }
+    EXPECT_THAT(host_.MessageBoxes(), IsEmpty());
+    dictionaries_.Close();
+  }
+}
+
 // A user file that is there but can't be opened holds the user's words: it must not be replaced.
 TEST_F(DictionaryFilesTest, AUserDictionaryThatCannotBeOpenedIsLeftAlone) {
   WriteImageOf("chinese", kSimplifiedTable);
@@ -104,6 +127,20 @@ TEST_F(DictionaryFilesTest, ATruncatedImageIsRefused) {
     WriteImage("chinese", std::string(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(size)));
     EXPECT_FALSE(Open());
   }
+}
+
+// A file of zeros, or one whose header points its tables into each other, is no image: it is
+// refused with one trace and one message however often the keyboard asks for the surface again.
+TEST_F(DictionaryFilesTest, AnImageWhoseTablesDoNotAddUpIsRefusedWithOneMessageARun) {
+  const std::vector<std::uint8_t> image = BuildFixtureImage(kSimplifiedTable);
+  WriteImage("chinese", std::string(image.size(), '\0'));
+  EXPECT_FALSE(Open());
+  EXPECT_FALSE(Open());
+  EXPECT_EQ(host_.MessageBoxes().size(), 1u);
+  EXPECT_EQ(host_.DebugOutput().size(), 1u);
+  WriteImage("cht", std::string(image.size(), '\0'));
+  EXPECT_FALSE(Open("cht"));
+  EXPECT_EQ(host_.MessageBoxes().size(), 2u);
 }
 
 }  // namespace

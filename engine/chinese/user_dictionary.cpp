@@ -34,7 +34,7 @@ std::uint32_t UserDictionary::Link(std::uint32_t node, int field) const {
 }
 
 void UserDictionary::SetLink(std::uint32_t node, int field, std::uint32_t value) const {
-  if (NodeFits(node)) bytes_->WriteU24(node + field, value);
+  if (repairs_ && NodeFits(node)) bytes_->WriteU24(node + field, value);
 }
 
 int UserDictionary::Depth(std::uint32_t node) const {
@@ -172,7 +172,7 @@ void UserDictionary::ForEachBlock(std::uint32_t node, const std::function<bool(s
     const std::uint32_t link = block + 2 * depth;
     const std::uint32_t next = bytes_->U24(link).value_or(0);
     if (!ValidateWordBlock(next, block, depth)) {
-      bytes_->WriteU24(link, 0);
+      if (repairs_) bytes_->WriteU24(link, 0);
       return;
     }
     block = next;

@@ -1,7 +1,9 @@
 #pragma once
 // The user dictionary chs_user_dic.bin as a store: a trie of 17-byte nodes linked by file offsets,
 // each node holding a chain of word blocks. The file is written by other processes too, so every
-// link is tested when it is followed and a damaged one is cut or relinked in place.
+// link is tested when it is followed and a damaged one is read as cut. Only a writer that holds the
+// write lock and has mapped the whole file mends the damaged links it meets in place: a reader's
+// view may be older than the file, and what looks damaged to it may be another process's words.
 
 #include <functional>
 #include <string>
@@ -39,6 +41,9 @@ class UserDictionary : public DictionaryStore {
   // Marks a block deleted (all its characters 0); it stays in the chain.
   void DeleteBlock(std::uint32_t block, int depth) const;
 
+  // While allowed, links found damaged are cut or relinked in the file as well.
+  void AllowRepairs(bool allowed) { repairs_ = allowed; }
+
   // Bytes in use: the used size, but never more than is mapped.
   std::uint32_t Limit() const;
   const DictionaryBytes& Bytes() const { return *bytes_; }
@@ -52,4 +57,5 @@ class UserDictionary : public DictionaryStore {
   void WalkNode(std::uint32_t node, int minDepth, int maxDepth);
 
   const DictionaryBytes* bytes_;
+  bool repairs_ = false;
 };

@@ -100,6 +100,7 @@ TEST_F(UserDictionaryTest, AChildLinkBeyondTheUsedSizeIsCutOnFirstUse) {
   const std::uint32_t zhong = file.AddPath({Syllable("zhong")});
   file.Put24(zhong + 2, 0x8000);
   OpenWith(file);
+  User().AllowRepairs(true);
   EXPECT_FALSE(User().HasChildren(zhong));
   EXPECT_EQ(Link(zhong, 2), 0u);
 }
@@ -113,6 +114,7 @@ TEST_F(UserDictionaryTest, ASiblingLinkToItselfIsCutAndTheParentsLastChildMended
   file.Put24(guo + 8, guo);
   file.Put24(zhong + 5, xin + 100000);
   OpenWith(file);
+  User().AllowRepairs(true);
   EXPECT_EQ(User().FindChild(zhong, Syllable("xin")), 0u);
   EXPECT_EQ(Link(guo, 8), 0u);
   EXPECT_EQ(Link(zhong, 5), guo);
@@ -125,6 +127,7 @@ TEST_F(UserDictionaryTest, AChildWithoutAValidParentLinkIsRelinked) {
   const std::uint32_t guo = file.AddNode(Syllable("guo"), zhong);
   file.Put24(guo + 11, 0);
   OpenWith(file);
+  User().AllowRepairs(true);
   EXPECT_EQ(User().FirstChild(zhong), guo);
   EXPECT_EQ(User().Parent(guo), zhong);
 }
@@ -146,10 +149,32 @@ TEST_F(UserDictionaryTest, ABlockStartingWithZeroThatIsNotDeletedIsCutFromTheCha
   const std::uint32_t first = file.AddBlock(node, u"国心");
   file.AddBlock(node, std::u16string({u'\0', u'心'}));
   OpenWith(file);
+  User().AllowRepairs(true);
   int blocks = 0;
   User().ForEachBlock(node, [&](std::uint32_t) { return ++blocks > 0; });
   EXPECT_EQ(blocks, 1);
   EXPECT_EQ(Link(first, 4), 0u);
+}
+
+// A reader's view may be older than the file, so what looks damaged to it is only read as cut:
+// the file keeps every byte until a writer, with the whole file mapped, proves the damage.
+TEST_F(UserDictionaryTest, AReaderNeverWritesWhatItFindsDamaged) {
+  UserFile file;
+  const std::uint32_t zhong = file.AddPath({Syllable("zhong")});
+  const std::uint32_t guo = file.AddNode(Syllable("guo"), zhong);
+  const std::uint32_t xin = file.AddNode(Syllable("xin"), zhong);
+  file.Put24(zhong + 2, 0x8000);
+  file.Put24(guo + 8, guo);
+  file.Put24(xin + 11, 0);
+  file.Put24(zhong + 14, 0x9000);
+  OpenWith(file);
+  EXPECT_FALSE(User().HasChildren(zhong));
+  EXPECT_EQ(User().FirstWordEntry(zhong), 0u);
+  EXPECT_EQ(User().FirstChild(guo), 0u);
+  EXPECT_EQ(User().NextSibling(guo), 0u);
+  EXPECT_FALSE(IsChineseUserWord(u"中国"));
+  const std::uint8_t* base = User().Bytes().Base();
+  EXPECT_EQ(std::string(base, base + User().Bytes().Size()), file.Bytes());
 }
 
 // The same word may be stored twice, or under two readings of a character: deleting it deletes

@@ -7,6 +7,7 @@
 #include "engine/chinese/system_dictionary.h"
 #include "platform/base/kernel_objects.h"
 #include "platform/files/files.h"
+#include "platform/services/debug_output.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ constexpr std::uint32_t kFirstBlock = 14;
 // The file grows by this much, early enough that most words only move the used size.
 constexpr std::size_t kGrowthStep = 65536;
 constexpr std::size_t kGrowthMargin = 100;
+// Room left after the last nonzero byte when the used size is mended: the zero characters and
+// links that may end a chain (a few whole deleted words of the longest length).
+constexpr std::size_t kTrailingZeroRoom = 4 * (2 * chs::kMaxWordLength + 3);
 
 std::uint32_t BlockSize(std::size_t characters) { return static_cast<std::uint32_t>(2 * characters + 3); }
 
@@ -55,27 +59,29 @@ bool SpellsFrom(const std::string& letters, std::string_view reading, std::size_
 
 }  // namespace
 
-bool UserDictionaryWriter::Remap(std::size_t size) {
-  const HANDLE mapping =
-      CreateFileMappingW(file_.file, nullptr, PAGE_READWRITE, 0, static_cast<DWORD>(size), nullptr);
-  if (!mapping) return false;
-  void* view = MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, size);
-  CloseHandle(mapping);
-  if (!view) return false;
-  // The new view is in place before the old one goes, so a failed growth leaves the old one usable.
-  UnmapViewOfFile(file_.bytes.Base());
-  file_.bytes = DictionaryBytes(static_cast<std::uint8_t*>(view), size);
+bool UserDictionaryWriter::Prepare() {
+  if (!MapGrownUserDictionary(file_)) return false;
+  MendUsedSize();
+  store_.AllowRepairs(true);
   return true;
 }
 
-bool UserDictionaryWriter::Prepare() {
-  if (!file_.file || !file_.bytes.Base()) return false;
-  // Another process may have grown the file since it was mapped here; its words lie beyond this
-  // view, and so does the used size it wrote.
-  const DWORD size = GetFileSize(file_.file, nullptr);
-  if (size != INVALID_FILE_SIZE && size > file_.bytes.Size() && !Remap(size)) return false;
-  const std::uint32_t used = file_.bytes.U24(0).value_or(0);
-  return used >= chs::kUserHeaderSize && used <= file_.bytes.Size();
+// The bytes beyond the used size are free and zero. Nonzero bytes there prove the used size wrong
+// (a damaged field, or a writer cut short before it moved it), so it moves past them, with room
+// for the zero bytes that may end what they belong to (a last link, deleted words): writing over
+// them would cut words that are still linked.
+void UserDictionaryWriter::MendUsedSize() {
+  const DictionaryBytes& bytes = file_.bytes;
+  const std::uint32_t used = bytes.U24(0).value_or(0);
+  const bool fits = used >= chs::kUserHeaderSize && used <= bytes.Size();
+  std::size_t end = bytes.Size();
+  const std::size_t from = fits ? used : chs::kUserHeaderSize;
+  while (end > from && bytes.Base()[end - 1] == 0) --end;
+  if (fits && end == from) return;
+  const std::size_t mended = end == from ? from : end + kTrailingZeroRoom;
+  bytes.WriteU24(0, static_cast<std::uint32_t>(std::min<std::size_t>(mended, 0xFFFFFF)));
+  const std::u16string trace = file_.path + u": used size mended";
+  OutputDebugStringW(trace.c_str());
 }
 
 std::optional<std::uint32_t> UserDictionaryWriter::Reserve(std::uint32_t n) {
@@ -83,13 +89,13 @@ std::optional<std::uint32_t> UserDictionaryWriter::Reserve(std::uint32_t n) {
   const std::size_t end = std::size_t{used} + n;
   if (end > 0xFFFFFF) return std::nullopt;  // links are 24 bits
   std::size_t size = file_.bytes.Size();
-  if (end + kGrowthMargin <= size) return used;
-  while (end + kGrowthMargin > size) size += kGrowthStep;
-  if (!Remap(size)) return std::nullopt;
+  if (end + kGrowthMargin > size) {
+    while (end + kGrowthMargin > size) size += kGrowthStep;
+    if (!MapUserDictionaryAt(file_, size)) return std::nullopt;
+  }
+  file_.bytes.WriteU24(0, static_cast<std::uint32_t>(end));
   return used;
 }
-
-void UserDictionaryWriter::Commit(std::uint32_t end) { file_.bytes.WriteU24(0, end); }
 
 std::optional<std::uint32_t> UserDictionaryWriter::AddChild(std::uint32_t node, std::uint16_t code,
                                                             int depth) {
@@ -97,14 +103,12 @@ std::optional<std::uint32_t> UserDictionaryWriter::AddChild(std::uint32_t node, 
   const auto child = Reserve(chs::kUserNodeSize);
   if (!child) return std::nullopt;
   const DictionaryBytes& bytes = file_.bytes;
-  // The node is written whole first and linked after, and the used size moves last: a write cut
-  // short leaves a link at or beyond the used size, which the readers cut.
+  // The node is written whole before it is linked, so no reader meets half a node.
   for (std::uint32_t i = 0; i < chs::kUserNodeSize; ++i) bytes.WriteU8(*child + i, 0);
   bytes.WriteU16(*child, static_cast<std::uint16_t>(depth << chs::kUserDepthShift | code));
   bytes.WriteU24(*child + kParent, node);
   bytes.WriteU24(last != 0 ? last + kNextSibling : node + kFirstChild, *child);
   bytes.WriteU24(node + kLastChild, *child);
-  Commit(*child + chs::kUserNodeSize);
   return child;
 }
 
@@ -120,7 +124,6 @@ bool UserDictionaryWriter::AddBlock(std::uint32_t node, std::u16string_view word
   for (std::size_t i = 0; i < word.size(); ++i) bytes.WriteU16(*block + 2 * i, word[i]);
   bytes.WriteU24(*block + 2 * word.size(), 0);
   bytes.WriteU24(tail != 0 ? tail + static_cast<std::uint32_t>(2 * word.size()) : node + kFirstBlock, *block);
-  Commit(*block + BlockSize(word.size()));
   return true;
 }
 

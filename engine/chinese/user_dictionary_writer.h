@@ -18,15 +18,19 @@ class UserDictionaryWriter {
   // The file is the open-file entry the store reads through, so a growth is seen by every store
   // that shares it.
   UserDictionaryWriter(DictionaryFile& file, UserDictionary& store) : file_(file), store_(store) {}
+  ~UserDictionaryWriter() { store_.AllowRepairs(false); }
+  UserDictionaryWriter(const UserDictionaryWriter&) = delete;
+  UserDictionaryWriter& operator=(const UserDictionaryWriter&) = delete;
 
-  // Maps the file anew when another process grew it, and checks the used size against it. False
-  // (nothing may be written) when the used size does not fit the file.
+  // Maps the file anew when another process grew it and mends a used size that is proven wrong
+  // (bytes in use lie beyond it). From here on the links met are mended too. False (nothing may be
+  // written) when the file can't be mapped.
   bool Prepare();
   // The offset of n reserved bytes at the end of the used area, growing the file when they would
-  // come within the margin of its end; nothing when the file can't be grown. The used size moves
-  // only when the caller commits, after it has written the bytes and linked them.
+  // come within the margin of its end; nothing when the file can't be grown (a full disk). The used
+  // size moves past them at once, before the caller writes and links them: a write cut short then
+  // leaves only bytes nothing links to, never a link into space the next writer hands out again.
   std::optional<std::uint32_t> Reserve(std::uint32_t n);
-  void Commit(std::uint32_t end);
 
   // Stores a word of n characters along the syllable codes path[0..n-1]; false when nothing was
   // stored (no room, or a code the file's 10-bit field can't hold).
@@ -43,7 +47,7 @@ class UserDictionaryWriter {
                   std::optional<std::size_t> readingPosition, std::vector<std::uint16_t>& path);
   std::optional<std::uint32_t> AddChild(std::uint32_t node, std::uint16_t code, int depth);
   bool AddBlock(std::uint32_t node, std::u16string_view word);
-  bool Remap(std::size_t size);
+  void MendUsedSize();
 
   DictionaryFile& file_;
   UserDictionary& store_;

@@ -9,6 +9,8 @@
 #include "engine/chinese/search_state.h"
 #include "engine/chinese/word_lookups.h"
 #include "platform/locks/locks.h"
+#include "platform/testing/lock_holder_process.h"
+#include "platform/text/utf16.h"
 
 namespace {
 
@@ -61,7 +63,8 @@ TEST_F(UserDictionaryWriterTest, AReservationNearTheEndGrowsTheFileByOneStepOfZe
   UserDictionaryWriter writer(File(), User());
   ASSERT_TRUE(writer.Prepare());
   EXPECT_EQ(writer.Reserve(17), 65430u);
-  writer.Commit(65447);
+  // The used size has moved before anything is written into the reserved bytes.
+  EXPECT_EQ(Used(), 65447u);
   ASSERT_EQ(File().bytes.Size(), 131072u);
   EXPECT_EQ(Used(), 65447u);
   EXPECT_EQ(ReadHostFile(kUserFile).size(), 131072u);
@@ -136,50 +139,34 @@ TEST_F(UserDictionaryWriterTest, AReadingOfMoreThan127LettersStillStoresTheWord)
   EXPECT_TRUE(IsChineseUserWord(word));
 }
 
-TEST_F(UserDictionaryWriterTest, AUsedSizeBeyondTheFileWritesNothing) {
-  OpenWithUsedSize(0x20000);
-  EXPECT_FALSE(Learn(u"中国", u"zhongguo"));
-  EXPECT_EQ(ReadHostFile(kUserFile).size(), chs::kNewUserFileSize);
+// A used size that is damaged (or was left behind by a writer cut short) is only mended when a
+// word is written, and then past every byte in use: no word stored before is written over.
+TEST_F(UserDictionaryWriterTest, ADamagedUsedSizeNeverLetsAWordOverwriteAnother) {
+  const std::u16string before[] = {u"中国", u"中心", u"人心", u"银行"};
+  for (const auto damage : {+[](std::uint32_t used) { return used / 2; }, +[](std::uint32_t) { return 0u; },
+                            +[](std::uint32_t) { return 0x20000u; }}) {
+    OpenWithUsedSize(chs::kUserHeaderSize);
+    for (const std::u16string& word : before) ASSERT_TRUE(Learn(word, u""));
+    const std::uint32_t used = Used();
+    dictionaries_.Close();
+    std::string bytes = ReadHostFile(kUserFile);
+    for (int i = 0; i < 3; ++i) bytes[i] = static_cast<char>(damage(used) >> (8 * i));
+    WriteHostFile(kUserFile, bytes);
+    ASSERT_TRUE(Open());
+
+    EXPECT_TRUE(Learn(u"中华", u"zhonghua"));
+    EXPECT_GE(Used(), used);
+    SCOPED_TRACE(damage(used));
+    for (const std::u16string& word : before) EXPECT_TRUE(IsChineseUserWord(word)) << Utf16ToUtf8(word);
+    EXPECT_TRUE(IsChineseUserWord(u"中华"));
+    dictionaries_.Close();
+  }
 }
-
-// A process of its own that holds the dictionaries' write lock until it is let go.
-class LockHolder {
- public:
-  LockHolder() {
-    if (::pipe(held_) != 0 || ::pipe(release_) != 0) std::abort();
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(release_[1]);
-      HANDLE mutex = CreateMutexW(nullptr, FALSE, u"_skarlund_chs_dic_usr_mutex");
-      const char held = mutex && WaitForSingleObject(mutex, 1000) == WAIT_OBJECT_0 ? 'y' : 'n';
-      [[maybe_unused]] const auto written = ::write(held_[1], &held, 1);
-      char ignored;
-      [[maybe_unused]] const auto read = ::read(release_[0], &ignored, 1);  // until the test lets go
-      ::_exit(0);
-    }
-    ::close(held_[1]);
-    ::close(release_[0]);
-  }
-  ~LockHolder() {
-    ::close(release_[1]);
-    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-    ::close(held_[0]);
-  }
-  bool Held() {
-    char held = 'n';
-    return ::read(held_[0], &held, 1) == 1 && held == 'y';
-  }
-
- private:
-  int held_[2] = {-1, -1};
-  int release_[2] = {-1, -1};
-  pid_t pid_ = -1;
-};
 
 TEST_F(UserDictionaryWriterTest, AWordIsNotWrittenWhileAnotherProcessHoldsTheLock) {
   OpenWithUsedSize(chs::kUserHeaderSize);
   {
-    LockHolder holder;
+    LockHolderProcess holder(u"_skarlund_chs_dic_usr_mutex");
     ASSERT_TRUE(holder.Held());
     EXPECT_FALSE(Learn(u"中国", u"zhongguo"));
     EXPECT_EQ(Used(), chs::kUserHeaderSize);
@@ -204,6 +191,27 @@ TEST_F(UserDictionaryWriterTest, WordsOfAProcessThatGrewTheFileSurviveTheNextWri
   EXPECT_TRUE(IsChineseUserWord(u"中国"));
   EXPECT_TRUE(IsChineseUserWord(u"中心"));
   EXPECT_EQ(ReadHostFile(kUserFile).size(), 131072u);
+}
+
+// A reader that mapped the file before another process grew it maps it anew and sees the other's
+// words; it never cuts them as links beyond its own view.
+TEST_F(UserDictionaryWriterTest, AReaderOfAnOlderViewKeepsTheWordsAnotherProcessAdded) {
+  OpenWithUsedSize(65530);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(Learn(u"中国", u"zhongguo") && Learn(u"中心", u"zhongxin") ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(File().bytes.Size(), chs::kNewUserFileSize);
+
+  dictionaries_.Publish();
+  EXPECT_TRUE(IsChineseUserWord(u"中国"));
+  EXPECT_TRUE(DeleteChineseUserWord(u"中心"));
+  dictionaries_.Close();
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(IsChineseUserWord(u"中国"));
+  EXPECT_FALSE(IsChineseUserWord(u"中心"));
 }
 
 }  // namespace

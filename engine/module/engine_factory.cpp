@@ -1,6 +1,7 @@
 #include "engine/module/engine_factory.h"
 
 #include "engine/chinese_engine/chinese_engine.h"
+#include "engine/mixed_engine/mixed_engine.h"
 #include "engine/surface/provider_registry.h"
 #include "engine/western_engine/western_engine.h"
 
@@ -16,9 +17,11 @@ std::unique_ptr<LanguageEngine> CreateLanguageEngine(std::uint32_t engineType, c
         // Only an engine that is Western serves the English words of a Chinese surface.
         return dynamic_cast<WesternEngine*>(ProviderRegistry::Instance().FindEngine(english));
       });
+    case kEngineMixed:
+      return std::make_unique<MixedEngine>(folder, provider, [](const std::u16string& sibling) {
+        return ProviderRegistry::Instance().FindEngine(sibling);
+      });
     default:
-      // The mixed engine joins here when it is built; until then such a surface loads without an
-      // engine.
       return nullptr;
   }
 }

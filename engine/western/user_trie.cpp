@@ -51,4 +51,14 @@ bool UserTrie::Remove(std::string_view word) {
   return true;
 }
 
+namespace {
+void EmptyBelow(UserTrie::Node& node) {
+  node.key.clear();
+  node.display.clear();
+  for (auto& [letter, child] : node.children) EmptyBelow(*child);
+}
+}  // namespace
+
+void UserTrie::RemoveAll() { EmptyBelow(root_); }
+
 void UserTrie::ForEachWord(const std::function<void(const Node&)>& visit) const { VisitBelow(root_, visit); }

@@ -35,6 +35,9 @@ class UserTrie {
   // Empties the word's key and display; the node itself stays. False when the word is not there.
   bool Remove(std::string_view word);
 
+  // Empties every word; the nodes stay, as for Remove.
+  void RemoveAll();
+
   // Every node holding a word, in tree order: a node before its children, children in map order.
   void ForEachWord(const std::function<void(const Node&)>& visit) const;
 

@@ -1,5 +1,6 @@
 #include "engine/western/user_word_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -46,10 +47,6 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const std::u16string& path) {
   return bytes;
 }
 
-bool WriteAll(std::FILE* stream, std::span<const std::uint8_t> bytes) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
-}
-
 }  // namespace
 
 UserFileContents ReadOrCreateUserFile(std::u16string_view pathView) {
@@ -63,15 +60,83 @@ UserFileContents ReadOrCreateUserFile(std::u16string_view pathView) {
   return {UserFileState::kRead, std::move(*bytes)};
 }
 
+namespace {
+
+// Reserves any line that could be torn: a word of the longest length with a level, in 16-bit units.
+constexpr DWORD kTornLineWindow = 2 * 64;
+
+struct HandleCloser {
+  void operator()(HANDLE file) const { CloseHandle(file); }
+};
+using Handle = std::unique_ptr<void, HandleCloser>;
+
+bool SeekTo(HANDLE file, DWORD position) {
+  return SetFilePointer(file, static_cast<LONG>(position), nullptr, FILE_BEGIN) == position;
+}
+
+bool CutAt(HANDLE file, DWORD position) { return SeekTo(file, position) && SetEndOfFile(file); }
+
+// The end of the last whole line (just after its line feed, or after the mark); the size itself
+// when the file ends in one, or when no line end is near enough to prove the tail torn.
+DWORD WholeLinesEnd(HANDLE file, DWORD size) {
+  if (size <= 2) return size;
+  const DWORD start = size - std::min(size - 2, kTornLineWindow);
+  const DWORD from = start + (start % 2);  // units start at even offsets
+  std::vector<std::uint8_t> tail(size - from);
+  DWORD read = 0;
+  if (!SeekTo(file, from) || !ReadFile(file, tail.data(), static_cast<DWORD>(tail.size()), &read, nullptr) ||
+      read != tail.size()) {
+    return size;
+  }
+  for (std::size_t end = tail.size() & ~std::size_t{1}; end >= 2; end -= 2) {
+    if (tail[end - 2] == 0x0A && tail[end - 1] == 0)
+      return end == tail.size() ? size : from + static_cast<DWORD>(end);
+  }
+  return from == 2 ? 2 : size;
+}
+
+bool WriteBytes(HANDLE file, std::span<const std::uint8_t> bytes) {
+  DWORD written = 0;
+  return WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size();
+}
+
+}  // namespace
+
 bool AppendToUserFile(std::u16string_view pathView, std::span<const std::uint8_t> line) {
   const std::u16string path(pathView);
-  // Append mode creates a missing file and never truncates one that exists.
-  const File stream(_wfopen(path.c_str(), u"ab"));
-  if (!stream || std::fseek(stream.get(), 0, SEEK_END) != 0) return false;
-  const long position = std::ftell(stream.get());
-  if (position < 0) return false;
-  if (position == 0 && !WriteAll(stream.get(), EmptyUserList())) return false;
-  return WriteAll(stream.get(), line) && std::fflush(stream.get()) == 0;
+  // OPEN_ALWAYS creates a missing file and never truncates one that exists.
+  const HANDLE opened =
+      CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) return false;
+  const Handle file(opened);
+  const DWORD size = GetFileSize(opened, nullptr);
+  if (size == INVALID_FILE_SIZE) return false;
+  const DWORD start = WholeLinesEnd(opened, size);
+  if (start != size && !CutAt(opened, start)) return false;
+  if (!SeekTo(opened, start)) return false;
+  const bool written = (start > 0 || WriteBytes(opened, EmptyUserList())) && WriteBytes(opened, line) &&
+                       FlushFileBuffers(opened);
+  if (!written) CutAt(opened, start);
+  return written;
+}
+
+void RemoveStaleTemporaries(std::u16string_view pathView) {
+  const std::size_t slash = pathView.rfind(u'\\');
+  const std::u16string folder(pathView.substr(0, slash == std::u16string_view::npos ? 0 : slash));
+  const std::u16string prefix =
+      u"." + std::u16string(pathView.substr(slash == std::u16string_view::npos ? 0 : slash + 1)) + u".new-";
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW((folder + u"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  std::vector<std::u16string> stale;
+  do {
+    const std::u16string_view name(found.cFileName);
+    if (name.starts_with(prefix)) stale.push_back(folder + u"\\" + std::u16string(name));
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  for (const std::u16string& file : stale) DeleteFileW(file.c_str());
 }
 
 bool ReplaceUserFile(std::u16string_view pathView, std::span<const std::uint8_t> contents) {

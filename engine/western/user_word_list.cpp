@@ -60,7 +60,7 @@ void ParseLines(std::u16string_view text, int defaultLevel, UserListContents& co
     if (std::optional<UserListEntry> entry = ParseLine(line, defaultLevel)) {
       contents.entries.push_back(std::move(*entry));
     } else {
-      ++contents.skippedLines;
+      contents.unreadLines.emplace_back(line);
     }
   }
 }
@@ -85,6 +85,10 @@ UserListContents ParseUserList(std::span<const std::uint8_t> bytes) {
     contents.format = UserListFormat::kOldNarrow;
     text.assign(bytes.begin(), bytes.end());
     ParseLines(text, kDefaultOldLevel, contents);
+    // Converting such bytes would keep only what happened to parse.
+    if (text.find(u'\0') != std::u16string::npos || !contents.unreadLines.empty()) {
+      return {UserListFormat::kUnreadable, {}, {}};
+    }
   }
   return contents;
 }
@@ -95,20 +99,29 @@ std::vector<std::uint8_t> EmptyUserList() {
   return bytes;
 }
 
+std::u16string EntryText(const UserListEntry& entry) {
+  std::u16string text = entry.word + u' ';
+  for (const char digit : std::to_string(entry.level)) text.push_back(static_cast<char16_t>(digit));
+  return text;
+}
+
 std::vector<std::uint8_t> UserListLine(std::u16string_view word, int level) {
   std::vector<std::uint8_t> bytes;
-  for (const char16_t unit : word) AppendUnit(bytes, unit);
-  AppendUnit(bytes, u' ');
-  for (const char digit : std::to_string(level)) AppendUnit(bytes, static_cast<char16_t>(digit));
+  for (const char16_t unit : EntryText({std::u16string(word), level})) AppendUnit(bytes, unit);
   AppendUnit(bytes, kLineFeed);
   return bytes;
 }
 
-std::vector<std::uint8_t> SerializeUserList(std::span<const UserListEntry> entries) {
+std::vector<std::uint8_t> SerializeUserList(std::span<const UserListEntry> entries,
+                                            std::span<const std::u16string> carriedLines) {
   std::vector<std::uint8_t> bytes = EmptyUserList();
   for (const UserListEntry& entry : entries) {
     const std::vector<std::uint8_t> line = UserListLine(entry.word, entry.level);
     bytes.insert(bytes.end(), line.begin(), line.end());
+  }
+  for (const std::u16string& line : carriedLines) {
+    for (const char16_t unit : line) AppendUnit(bytes, unit);
+    AppendUnit(bytes, kLineFeed);
   }
   return bytes;
 }

@@ -2,7 +2,8 @@
 // The bytes of "user_dic.txt". The current format is UTF-16LE after the byte-order mark U+FEFF,
 // one "word level" line each, ending in U+000A. The old format is 8-bit text without a mark,
 // "word level" lines ending in a line feed. Parsing goes line by line: a line that cannot be a
-// word entry is skipped and the lines after it still count.
+// word entry is kept aside as it stands and the lines after it still count. Bytes without the mark
+// that are no 8-bit word list either (a damaged mark, a file of something else) are unreadable.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-enum class UserListFormat { kWide, kOldNarrow };
+enum class UserListFormat { kWide, kOldNarrow, kUnreadable };
 
 struct UserListEntry {
   std::u16string word;  // the old format's bytes widened one to a unit
@@ -22,8 +23,8 @@ struct UserListEntry {
 
 struct UserListContents {
   UserListFormat format = UserListFormat::kWide;
-  std::vector<UserListEntry> entries;  // in file order
-  int skippedLines = 0;                // lines that held something other than a word and a level
+  std::vector<UserListEntry> entries;       // in file order
+  std::vector<std::u16string> unreadLines;  // lines that held something other than a word and a level
 };
 
 // The level a line without a readable number gets, by format.
@@ -34,7 +35,10 @@ UserListContents ParseUserList(std::span<const std::uint8_t> bytes);
 
 // The byte-order mark alone: the contents of a new list.
 std::vector<std::uint8_t> EmptyUserList();
+// An entry as the text of its line, without the line feed.
+std::u16string EntryText(const UserListEntry& entry);
 // One line of the current format, without the mark.
 std::vector<std::uint8_t> UserListLine(std::u16string_view word, int level);
-// A whole list in the current format.
-std::vector<std::uint8_t> SerializeUserList(std::span<const UserListEntry> entries);
+// A whole list in the current format: the entries, then the carried lines as they stand.
+std::vector<std::uint8_t> SerializeUserList(std::span<const UserListEntry> entries,
+                                            std::span<const std::u16string> carriedLines = {});

@@ -6,6 +6,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 std::vector<std::uint8_t> Wide(std::u16string_view text, bool mark = true) {
   std::vector<std::uint8_t> bytes;
@@ -24,7 +25,7 @@ TEST(UserWordList, ReadsWideLinesWithTheirLevels) {
   EXPECT_EQ(list.format, UserListFormat::kWide);
   EXPECT_THAT(list.entries, ElementsAre(UserListEntry{u"Foo", 4}, UserListEntry{u"caf\u00E9", 6},
                                         UserListEntry{u"\u0444", 5}, UserListEntry{u"last", 2}));
-  EXPECT_EQ(list.skippedLines, 0);
+  EXPECT_THAT(list.unreadLines, IsEmpty());
 }
 
 TEST(UserWordList, SkipsBadLinesAndReadsOn) {
@@ -34,7 +35,7 @@ TEST(UserWordList, SkipsBadLinesAndReadsOn) {
   EXPECT_THAT(list.entries,
               ElementsAre(UserListEntry{u"one", 1}, UserListEntry{u"two", 2}, UserListEntry{u"three", 3},
                           UserListEntry{u"four", 7}, UserListEntry{u"five", 0}));
-  EXPECT_EQ(list.skippedLines, 2);
+  EXPECT_THAT(list.unreadLines, ElementsAre(u"New York 4", longWord + u" 4"));
 }
 
 TEST(UserWordList, ReadsTheOldEightBitFormat) {
@@ -43,6 +44,20 @@ TEST(UserWordList, ReadsTheOldEightBitFormat) {
   EXPECT_THAT(list.entries, ElementsAre(UserListEntry{u"cat", 5}, UserListEntry{u"dog", 4},
                                         UserListEntry{u"caf\u00E9", 3}));
   EXPECT_EQ(ParseUserList({}).format, UserListFormat::kOldNarrow);
+}
+
+// Without the mark, only bytes that read whole as an 8-bit list are taken for one: a wide list
+// whose mark was damaged, or any other file, is no list to convert.
+TEST(UserWordList, BytesThatAreNeitherFormatAreUnreadable) {
+  std::vector<std::uint8_t> damagedMark = Wide(u"cat 5\ndog 4\n");
+  damagedMark[0] = 0xFD;
+  const std::vector<std::uint8_t> cases[] = {damagedMark, Narrow("cat 5\nNew York 3\n"),
+                                             Narrow(std::string("a\0b 2\n", 6))};
+  for (const std::vector<std::uint8_t>& bytes : cases) {
+    const UserListContents list = ParseUserList(bytes);
+    EXPECT_EQ(list.format, UserListFormat::kUnreadable);
+    EXPECT_THAT(list.entries, IsEmpty());
+  }
 }
 
 TEST(UserWordList, IgnoresAnOddLastByte) {
@@ -57,6 +72,8 @@ TEST(UserWordList, WritesMarkedWideLinesThatReadBack) {
   EXPECT_EQ(EmptyUserList(), (std::vector<std::uint8_t>{0xFF, 0xFE}));
   EXPECT_EQ(UserListLine(u"\u0444", 7), Wide(u"\u0444 7\n", false));
   EXPECT_EQ(ParseUserList(SerializeUserList(entries)).entries, entries);
+  const std::vector<std::u16string> carried = {u"New York 4", u"\u0444\u0444"};
+  EXPECT_EQ(SerializeUserList(entries, carried), Wide(u"cat 5\ndog 4\nNew York 4\n\u0444\u0444\n"));
 }
 
 }  // namespace

@@ -61,19 +61,23 @@ std::optional<std::string> DictionaryText(std::u16string_view units) {
   return NarrowText(units);
 }
 
-int AddUserListWords(const UserListContents& list, const ImageView& image, SurfaceProvider& provider,
-                     UserTrie& trie) {
-  int unusable = list.skippedLines;
+LeftOutLines AddUserListWords(const UserListContents& list, const ImageView& image, SurfaceProvider& provider,
+                              UserTrie& trie) {
+  LeftOutLines left{list.unreadLines, static_cast<int>(list.unreadLines.size())};
+  const auto keep = [&](const UserListEntry& entry) { left.lines.push_back(EntryText(entry)); };
   for (const UserListEntry& entry : list.entries) {
     const std::optional<CodedWord> word =
         list.format == UserListFormat::kWide ? CodeWideWord(entry.word, provider) : CodeOldWord(entry.word);
     if (!word) {
-      ++unusable;
-    } else if (!FindImageNode(image, word->key)) {
+      ++left.unusable;
+      keep(entry);
+    } else if (FindImageNode(image, word->key)) {
+      keep(entry);
+    } else {
       trie.Insert(word->key, word->display, entry.level);
     }
   }
-  return unusable;
+  return left;
 }
 
 std::u16string DisplayText(std::string_view dictionaryWord, SurfaceProvider& provider) {

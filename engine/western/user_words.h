@@ -14,12 +14,18 @@
 #include "engine/western/user_trie.h"
 #include "engine/western/user_word_list.h"
 
+// The lines of a list that are not in the tree. A rewrite carries them over as they stand, so a
+// line this engine can't use (damaged, or beyond its surface's letters) is never lost.
+struct LeftOutLines {
+  std::vector<std::u16string> lines;
+  int unusable = 0;  // lines that were no entry, and words the dictionary cannot hold
+};
+
 // Adds the list's words to the tree. A word of the image is left out; a later line for the same
 // word replaces an earlier one. Current-format words are encoded and lower-cased for their key;
-// old-format words are taken as they stand. Returns how many lines were left out as unusable:
-// lines that were no entry, and words the dictionary cannot hold.
-int AddUserListWords(const UserListContents& list, const ImageView& image, SurfaceProvider& provider,
-                     UserTrie& trie);
+// old-format words are taken as they stand.
+LeftOutLines AddUserListWords(const UserListContents& list, const ImageView& image, SurfaceProvider& provider,
+                              UserTrie& trie);
 
 // The tree's words in tree order as list entries, in display characters.
 std::vector<UserListEntry> UserListEntriesOf(const UserTrie& trie, SurfaceProvider& provider);

@@ -1,5 +1,7 @@
 #include "engine/western/western_dictionary.h"
 
+#include "engine/core/named_write_lock.h"
+#include "engine/core/set_aside.h"
 #include "engine/western/image_format.h"
 #include "engine/western/image_lookup.h"
 #include "engine/western/user_word_file.h"
@@ -18,20 +20,69 @@ std::u16string UserListPathOf(std::u16string_view folder) {
   return std::u16string(folder) + u"\\user_dic.txt";
 }
 
+namespace {
+
+// One lock for every Western list: writers of different lists rarely meet.
+constexpr char16_t kUserListLock[] = u"_skarlund_user_dic_mutex";
+
+void TraceLeftOut(const std::u16string& path, const LeftOutLines& left) {
+  if (left.unusable == 0) return;
+  const std::u16string trace = path + u": " + WideFromInt(left.unusable) + u" lines kept as they stand";
+  OutputDebugStringW(trace.c_str());
+}
+
+}  // namespace
+
+std::optional<UserListContents> WesternDictionary::ReadCurrentList() {
+  const UserFileContents file = ReadOrCreateUserFile(listPath_);
+  if (file.state == UserFileState::kUnreadable) return std::nullopt;
+  UserListContents list = ParseUserList(file.bytes);
+  if (list.format != UserListFormat::kUnreadable) return list;
+  if (!SetDamagedFileAside(listPath_, u"not a word list")) return std::nullopt;
+  if (ReadOrCreateUserFile(listPath_).state == UserFileState::kUnreadable) return std::nullopt;
+  return UserListContents{};
+}
+
+LeftOutLines WesternDictionary::TakeListWords(const UserListContents& list, SurfaceProvider& provider) {
+  userWords_.RemoveAll();
+  LeftOutLines left = AddUserListWords(list, image_.View(), provider, userWords_);
+  TraceLeftOut(listPath_, left);
+  return left;
+}
+
 void WesternDictionary::LoadDictionaries(std::u16string_view imagePath, std::u16string_view listPath,
                                          SurfaceProvider& provider) {
   image_.Open(imagePath);
   listPath_ = listPath;
-  const UserFileContents file = ReadOrCreateUserFile(listPath_);
-  if (file.state == UserFileState::kUnreadable) return;
+  const NamedWriteLock lock(kUserListLock);
+  if (lock.Held()) RemoveStaleTemporaries(listPath_);
+  const std::optional<UserListContents> list = ReadCurrentList();
+  if (!list) return;
   userListLoaded_ = true;
-  const UserListContents list = ParseUserList(file.bytes);
-  const int unusable = AddUserListWords(list, image_.View(), provider, userWords_);
-  if (unusable > 0) {
-    const std::u16string trace = listPath_ + u": " + WideFromInt(unusable) + u" lines left out";
-    OutputDebugStringW(trace.c_str());
+  const LeftOutLines left = TakeListWords(*list, provider);
+  if (list->format == UserListFormat::kOldNarrow && lock.Held()) {
+    ReplaceUserFile(listPath_, SerializeUserList(UserListEntriesOf(userWords_, provider), left.lines));
   }
-  if (list.format == UserListFormat::kOldNarrow) RewriteUserList(provider);
+}
+
+bool WesternDictionary::ChangeUserWord(std::string_view key, std::optional<int> level,
+                                       SurfaceProvider& provider) {
+  if (!userListLoaded_) return false;
+  const NamedWriteLock lock(kUserListLock);
+  if (!lock.Held()) return false;
+  const UserTrie::Node* before = userWords_.Find(key);
+  const std::string display = before ? before->display : std::string(key);
+  const std::optional<UserListContents> list = ReadCurrentList();
+  if (!list) return false;
+  const LeftOutLines left = TakeListWords(*list, provider);
+  if (!level) {
+    userWords_.Remove(key);
+  } else if (UserTrie::Node* node = userWords_.Find(key)) {
+    node->level = image_format::ClampLevel(*level);
+  } else {
+    userWords_.Insert(key, display, *level);
+  }
+  return ReplaceUserFile(listPath_, SerializeUserList(UserListEntriesOf(userWords_, provider), left.lines));
 }
 
 std::optional<WordNode> WesternDictionary::FindNode(std::string_view word, std::string* path,
@@ -61,12 +112,9 @@ SetLevelResult WesternDictionary::SetLevel(std::string_view word, int level) {
   return SetImageLevel(image_.View(), word, level) ? SetLevelResult::kImageWord : SetLevelResult::kNeither;
 }
 
-bool WesternDictionary::RewriteUserList(SurfaceProvider& provider) const {
-  if (!userListLoaded_) return false;
-  return ReplaceUserFile(listPath_, SerializeUserList(UserListEntriesOf(userWords_, provider)));
-}
-
 bool WesternDictionary::AppendUserWord(std::string_view word, int level, SurfaceProvider& provider) const {
+  const NamedWriteLock lock(kUserListLock);
+  if (!lock.Held()) return false;
   return AppendToUserFile(listPath_,
                           UserListLine(DisplayText(word, provider), image_format::ClampLevel(level)));
 }

@@ -12,6 +12,8 @@
 #include "engine/western/image_nodes.h"
 #include "engine/western/mapped_image.h"
 #include "engine/western/user_trie.h"
+#include "engine/western/user_word_list.h"
+#include "engine/western/user_words.h"
 
 // "<folder>\<last name of folder>.img" and "<folder>\user_dic.txt".
 std::u16string ImagePathOf(std::u16string_view folder);
@@ -45,12 +47,22 @@ class WesternDictionary {
   SetLevelResult SetLevel(std::string_view word, int level);
   bool FlushImage() const { return image_.Flush(); }
 
-  // Replaces the list with the tree's words; refused when the list was never loaded.
-  bool RewriteUserList(SurfaceProvider& provider) const;
-  // Adds one line for a dictionary-coded word at the end of the list.
+  // Deletes a user word (no level), or gives it a level, in the tree and in the list. Other
+  // processes write the same list: under the list's write lock the list is read again, the change
+  // is made to what it holds now and it is written back whole, lines this engine can't read
+  // carried over as they stand; the tree then holds what the list holds. False when nothing was
+  // written (the lock stayed busy, the list was never loaded, the write failed).
+  bool ChangeUserWord(std::string_view key, std::optional<int> level, SurfaceProvider& provider);
+  // Adds one line for a dictionary-coded word at the end of the list, under the write lock.
   bool AppendUserWord(std::string_view word, int level, SurfaceProvider& provider) const;
 
  private:
+  // The list as it is now, read under the write lock: a list in the old format is converted, and
+  // one that is neither format is set aside and a new one started. Nothing when it can't be read.
+  std::optional<UserListContents> ReadCurrentList();
+  // The tree holds the list's words, and nothing else; the lines it left out are returned.
+  LeftOutLines TakeListWords(const UserListContents& list, SurfaceProvider& provider);
+
   MappedImage image_;
   UserTrie userWords_;
   std::u16string listPath_;

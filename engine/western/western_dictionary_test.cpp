@@ -2,14 +2,18 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 
 #include "engine/western/test_coding_provider.h"
+#include "platform/locks/locks.h"
 #include "platform/services/recording_host_services.h"
 #include "platform/testing/device_root_test.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/lock_holder_process.h"
 #include "tools/dictbuild/image_builder.h"
 #include "tools/dictbuild/source_text.h"
 
@@ -77,7 +81,7 @@ TEST_F(WesternDictionaryTest, AMissingImageIsReportedAndTheUserListStillLoads) {
   EXPECT_EQ(host_.MessageBoxes()[0].caption, u"2");
   EXPECT_FALSE(dictionary->FindNode("foo"));
   EXPECT_THAT(UserWords(*dictionary), ElementsAre("bar/bar 5", "foo/Foo 4"));
-  ASSERT_TRUE(dictionary->RewriteUserList(provider_));
+  ASSERT_TRUE(dictionary->ChangeUserWord("foo", 4, provider_));
   EXPECT_EQ(ReadHostFile(kList), Wide(u"bar 5\nFoo 4\n"));
 }
 
@@ -126,8 +130,7 @@ TEST_F(WesternDictionaryTest, AListThatCannotBeReadIsNeitherRecreatedNorRewritte
   std::filesystem::create_directories(Host(kList));  // exists, but no file can be read from it
   const auto dictionary = Open();
   EXPECT_FALSE(dictionary->UserListLoaded());
-  dictionary->UserWords().Insert("new", "new", 4);
-  EXPECT_FALSE(dictionary->RewriteUserList(provider_));
+  EXPECT_FALSE(dictionary->ChangeUserWord("new", 4, provider_));
   EXPECT_TRUE(std::filesystem::is_directory(Host(kList)));
 }
 
@@ -147,13 +150,13 @@ TEST_F(WesternDictionaryTest, AFailedConversionKeepsTheOldListWhole) {
   WriteHostFile(kList, old);
   std::optional<FileSizeLimit> limit(std::in_place, 4096);  // the old list fits, its wide conversion does not
   const auto dictionary = Open();
-  const bool rewritten = dictionary->RewriteUserList(provider_);
+  const bool rewritten = dictionary->ChangeUserWord("wordaa", 4, provider_);
   limit.reset();
 
   EXPECT_FALSE(rewritten);
   EXPECT_EQ(ReadHostFile(kList), old);
   EXPECT_EQ(UserWords(*dictionary).size(), 300u);
-  EXPECT_TRUE(dictionary->RewriteUserList(provider_));
+  EXPECT_TRUE(dictionary->ChangeUserWord("wordaa", 4, provider_));
   EXPECT_EQ(UserWords(*Open()), UserWords(*dictionary));
 }
 
@@ -162,7 +165,8 @@ TEST_F(WesternDictionaryTest, LoadingSkipsBadLinesImageWordsAndUncodableWords) {
   WriteHostFile(kList, Wide(u"one 1\nNew York 4\nHello 6\n\u20ACuro 4\nlast"));
   const auto dictionary = Open();
   EXPECT_THAT(UserWords(*dictionary), ElementsAre("last/last 2", "one/one 1"));
-  EXPECT_THAT(host_.DebugOutput(), ElementsAre(u"\\Surfaces\\english\\user_dic.txt: 2 lines left out"));
+  EXPECT_THAT(host_.DebugOutput(),
+              ElementsAre(u"\\Surfaces\\english\\user_dic.txt: 2 lines kept as they stand"));
 }
 
 TEST_F(WesternDictionaryTest, ALaterLineForTheSameWordWins) {
@@ -181,9 +185,8 @@ TEST_F(WesternDictionaryTest, AChangedUserLevelSurvivesAReopen) {
   WriteHostFile(kList, Wide(u"Foo 4\nbar 3\n"));
   {
     const auto dictionary = Open();
-    ASSERT_EQ(dictionary->SetLevel("foo", 6), SetLevelResult::kUserWord);
-    ASSERT_TRUE(dictionary->UserWords().Remove("bar"));
-    ASSERT_TRUE(dictionary->RewriteUserList(provider_));
+    ASSERT_TRUE(dictionary->ChangeUserWord("foo", 6, provider_));
+    ASSERT_TRUE(dictionary->ChangeUserWord("bar", std::nullopt, provider_));
   }
   EXPECT_THAT(UserWords(*Open()), ElementsAre("foo/Foo 6"));
 }
@@ -194,8 +197,8 @@ TEST_F(WesternDictionaryTest, RewritesDecodeSoTheFileKeepsOneCoding) {
   const auto dictionary = Open();
   EXPECT_THAT(UserWords(*dictionary), ElementsAre("\x82t\x82/\x90t\x82 3", "caf\x82/caf\x82 5"));
   ASSERT_TRUE(dictionary->AppendUserWord("\x82t\x82", 4, provider_));
-  ASSERT_TRUE(dictionary->RewriteUserList(provider_));
-  EXPECT_EQ(ReadHostFile(kList), Wide(u"\u00C9t\u00E9 3\ncaf\u00E9 5\n"));
+  ASSERT_TRUE(dictionary->ChangeUserWord("caf\x82", 5, provider_));
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"\u00E9t\u00E9 4\ncaf\u00E9 5\n"));
   EXPECT_EQ(UserWords(*Open()), UserWords(*dictionary));
 }
 
@@ -205,6 +208,95 @@ TEST_F(WesternDictionaryTest, AppendingCreatesAMissingListWithItsMark) {
   ASSERT_TRUE(dictionary->AppendUserWord("cat", 4, provider_));
   ASSERT_TRUE(dictionary->AppendUserWord("dog", 5, provider_));
   EXPECT_EQ(ReadHostFile(kList), Wide(u"cat 4\ndog 5\n"));
+}
+
+// Another process appended words after this one loaded the list: this one's change of a level
+// rewrites the list as it is now, so the other's words stay, and this one sees them.
+TEST_F(WesternDictionaryTest, AChangeKeepsWordsAnotherProcessAddedSinceTheLoad) {
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, Wide(u"Foo 4\n"));
+  const auto dictionary = Open();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const auto other = Open();
+    const bool added = other->AppendUserWord("cat", 3, provider_) &&
+                       other->AppendUserWord("dog", 4, provider_) &&
+                       other->AppendUserWord("emu", 5, provider_);
+    ::_exit(added ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  ASSERT_TRUE(dictionary->ChangeUserWord("foo", 6, provider_));
+  EXPECT_THAT(UserWords(*Open()), ElementsAre("cat/cat 3", "dog/dog 4", "emu/emu 5", "foo/Foo 6"));
+  EXPECT_EQ(UserWords(*dictionary), UserWords(*Open()));
+}
+
+TEST_F(WesternDictionaryTest, NothingIsWrittenWhileAnotherProcessHoldsTheListLock) {
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, Wide(u"Foo 4\n"));
+  const auto dictionary = Open();
+  {
+    LockHolderProcess holder(u"_skarlund_user_dic_mutex");
+    ASSERT_TRUE(holder.Held());
+    EXPECT_FALSE(dictionary->ChangeUserWord("foo", 6, provider_));
+    EXPECT_FALSE(dictionary->AppendUserWord("cat", 4, provider_));
+    EXPECT_EQ(ReadHostFile(kList), Wide(u"Foo 4\n"));
+  }
+  EXPECT_TRUE(dictionary->ChangeUserWord("foo", 6, provider_));
+}
+
+// A list with a damaged mark, or that is no list at all, is never rewritten from what happened to
+// parse: it is kept whole beside a new, empty list.
+TEST_F(WesternDictionaryTest, AListOfNeitherFormatIsSetAsideAndANewOneStarted) {
+  WriteImage("word\t4\n");
+  std::string damaged = Wide(u"cat 5\ndog 4\n");
+  damaged[1] = '\xFD';
+  WriteHostFile(kList, damaged);
+  const auto dictionary = Open();
+  EXPECT_EQ(ReadHostFile(std::string(kList) + ".damaged-1"), damaged);
+  EXPECT_EQ(ReadHostFile(kList), "\xFF\xFE");
+  EXPECT_TRUE(dictionary->UserListLoaded());
+  EXPECT_THAT(host_.DebugOutput(), ElementsAre(u"\\Surfaces\\english\\user_dic.txt: not a word list; kept as "
+                                               u"\\Surfaces\\english\\user_dic.txt.damaged-1"));
+}
+
+// Lines this engine can't read (a damaged line, a letter its surface lacks, a word of the image)
+// go back into the list as they stand when it is rewritten.
+TEST_F(WesternDictionaryTest, ARewriteCarriesOverTheLinesItCouldNotRead) {
+  WriteImage("hello\t4\n");
+  WriteHostFile(kList, Wide(u"one 1\nNew York 4\nHello 6\n\u20ACuro 4\n"));
+  const auto dictionary = Open();
+  ASSERT_TRUE(dictionary->ChangeUserWord("one", 3, provider_));
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"one 3\nNew York 4\nHello 6\n\u20ACuro 4\n"));
+}
+
+TEST_F(WesternDictionaryTest, AnAppendNeverJoinsATornLine) {
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, Wide(u"cat 4\nful"));  // an earlier append cut short
+  const auto dictionary = Open();
+  ASSERT_TRUE(dictionary->AppendUserWord("dog", 5, provider_));
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"cat 4\ndog 5\n"));
+
+  // A full disk part way through this append: the list is cut back to its whole lines.
+  std::optional<FileSizeLimit> limit(std::in_place, ReadHostFile(kList).size() + 5);
+  const bool appended = dictionary->AppendUserWord("longword", 5, provider_);
+  limit.reset();
+  EXPECT_FALSE(appended);
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"cat 4\ndog 5\n"));
+}
+
+TEST_F(WesternDictionaryTest, TemporariesOfRewritesCutShortAreRemovedAtTheNextOpen) {
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, Wide(u"cat 4\n"));
+  WriteHostFile("Surfaces/english/.user_dic.txt.new-123-0", Wide(u"cat 4\n"));
+  WriteHostFile("Surfaces/english/.other.new-1-0", "x");
+  const auto dictionary = Open();
+  EXPECT_FALSE(std::filesystem::exists(Host("Surfaces/english/.user_dic.txt.new-123-0")));
+  EXPECT_TRUE(std::filesystem::exists(Host("Surfaces/english/.other.new-1-0")));
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"cat 4\n"));
 }
 
 }  // namespace

@@ -68,6 +68,12 @@ class WesternEngine : public LanguageEngine {
   std::vector<Candidate>* PrefixWordCandidates(const std::vector<KeyInput>& keys, bool capsLock,
                                                int keyboardType, LetterTable letters);
 
+ protected:
+  // What an engine built on this one searches and answers with.
+  const WesternDictionary& Dictionary() const { return dictionary_; }
+  SurfaceProvider& Provider() const { return provider_; }
+  const std::u16string& Folder() const { return folder_; }
+
  private:
   // The candidates of the other Western engines for the same keys, recoded for this surface and
   // ranked below this surface's own.

@@ -71,8 +71,8 @@ bool WesternEngine::IsUserWord(const Candidate& candidate) {
 
 bool WesternEngine::DeleteUserWord(const Candidate& candidate) {
   const std::optional<std::string> key = LowerKeyOf(candidate.word.View());
-  if (!key || !dictionary_.UserWords().Remove(*key)) return false;
-  return dictionary_.RewriteUserList(provider_);
+  if (!key || !dictionary_.UserWords().Find(*key)) return false;
+  return dictionary_.ChangeUserWord(*key, std::nullopt, provider_);
 }
 
 bool WesternEngine::SetWordPriority(const Candidate& candidate, int level) {
@@ -83,7 +83,7 @@ bool WesternEngine::SetWordPriority(const Candidate& candidate, int level) {
     case SetLevelResult::kImageWord:
       return dictionary_.FlushImage();
     case SetLevelResult::kUserWord:
-      return dictionary_.RewriteUserList(provider_);
+      return dictionary_.ChangeUserWord(*key, level, provider_);
     case SetLevelResult::kNeither:
       break;
   }

@@ -5,6 +5,7 @@
 
 #include "engine/api/word_limits.h"
 #include "engine/core/candidate_list.h"
+#include "engine/western_engine/completion_passes.h"
 #include "engine/western_engine/western_engine.h"
 #include "engine/western_search/candidate_steps.h"
 #include "engine/western_search/compound_search.h"
@@ -16,8 +17,6 @@ namespace {
 
 // A list this long after the exact words and the predictions needs no longer words.
 constexpr std::size_t kEnoughCandidates = 6;
-// The extend pass searches further lengths only while the whole list holds fewer than this.
-constexpr std::size_t kExtendTarget = 2;
 // The longest list the extend pass may leave.
 constexpr std::size_t kMaxCandidates = 20;
 // A list this short also offers two-word compounds.
@@ -32,31 +31,6 @@ using Iterator = std::vector<Candidate>::iterator;
 
 Iterator At(std::vector<Candidate>& list, std::size_t position) {
   return list.begin() + static_cast<std::ptrdiff_t>(position);
-}
-
-// How long the completions of the first pass may be, by the number of keys typed.
-std::size_t ExtendLength(std::size_t keys) {
-  constexpr std::size_t kByKeys[] = {kMaxWordUnits, 2, 4, 6, 9, 12};
-  return keys < std::size(kByKeys) ? kByKeys[keys] : kMaxWordUnits;
-}
-
-// The second pass completes more cautiously: few letters beyond the keys.
-std::size_t SecondExtendLength(std::size_t keys) {
-  if (keys < 6) return keys;
-  if (keys < 10) return keys + 2;
-  return kMaxWordUnits;
-}
-
-// How many of the second pass's completions a list may take, after `exact` exact candidates and
-// `beforeSecond` candidates in all.
-std::size_t SecondPassAllowance(std::size_t keys, std::size_t beforeSecond, std::size_t exact) {
-  if (keys >= 6 || beforeSecond == 0) return 100;
-  if (exact > 2) return 2;
-  return (keys < 5 ? 4 : 3) - exact;
-}
-
-void DemoteFrom(std::vector<Candidate>& list, std::size_t position) {
-  std::for_each(At(list, position), list.end(), [](Candidate& candidate) { candidate.Demote(); });
 }
 
 // Shorter words first, then higher priorities first, from `position` on.
@@ -115,14 +89,7 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
   const std::size_t ranked = list.size();
   if (ranked >= kEnoughCandidates) return withCapitals();
 
-  first.ExtendPass(ExtendLength(k), kExtendTarget, list);
-  if (second) {
-    const std::size_t beforeSecond = list.size();
-    second->ExtendPass(SecondExtendLength(k), 0, list);
-    const std::size_t kept = beforeSecond + SecondPassAllowance(k, beforeSecond, exact);
-    if (list.size() > kept) list.erase(At(list, kept), list.end());
-    DemoteFrom(list, beforeSecond);
-  }
+  AddCompletions(first, second ? &*second : nullptr, &SearchContext::ExtendPass, k, exact, list);
   if (list.size() > kMaxCandidates) {
     std::stable_sort(At(list, ranked), list.end(), CandidateByPriority);
     list.erase(At(list, kMaxCandidates), list.end());

@@ -6,10 +6,11 @@
 #include "ime/com/server_objects.h"
 #include "ime/com/skarlund_class.h"
 #include "ime/core/config/config_store.h"
-#include "ime/keyboard/toolbar_strip.h"
 #include "ime/core/popups/floating_window.h"
 #include "ime/core/popups/letter_window.h"
 #include "ime/core/popups/more_button.h"
+#include "ime/keyboard/toolbar_strip.h"
+#include "ime/panels/candidate_items/candidate_item.h"
 #include "platform/images/bitmap_resources.h"
 #include "platform/images/image_list.h"
 
@@ -121,6 +122,8 @@ HRESULT InputMethod::Showing() { return S_OK; }
 HRESULT InputMethod::Hiding() {
   HideFloatingWindows();
   KeyboardController::Instance(window_, callback_, nullptr)->ResetComposition();
+  // A word tapped in this field must not put a space before the first word of the next one.
+  WordChosenFlag() = 0;
   return S_OK;
 }
 

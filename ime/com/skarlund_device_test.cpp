@@ -15,23 +15,33 @@
 
 namespace {
 
-// Runs skarlund-device with the arguments (shell words); its exit code.
-int RunDevice(const std::string& arguments) {
-  const std::string command =
-      std::string("'") + SKARLUND_DEVICE_PROGRAM + "' " + arguments + " >/dev/null 2>&1";
+// Runs skarlund-device with the arguments (shell words), in `folder` when one is given; its exit
+// code.
+int RunDevice(const std::string& arguments, const std::filesystem::path& folder = {}) {
+  const std::string into = folder.empty() ? "" : "cd '" + folder.string() + "' && ";
+  const std::string command = into + "'" + SKARLUND_DEVICE_PROGRAM + "' " + arguments + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
-  TempDeviceRoot device("keyboard-e2e");
+// Installs the build's package with the pinyin and English surfaces (pinyin first, as it was when
+// every surface was installed) into the device root `root`, a folder of `device`; true when the
+// installer succeeded.
+bool InstallBuildPackage(const TempDeviceRoot& device, const std::filesystem::path& root) {
   const std::filesystem::path package = device.Host("package");
   std::filesystem::create_directories(package);
-  std::filesystem::copy(std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files",
-                        package / "Program Files", std::filesystem::copy_options::recursive);
+  std::filesystem::copy(
+      std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files", package / "Program Files",
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+  std::filesystem::create_directories(root);
+  return RunDevice("--root '" + root.string() + "' install --surfaces chinese,english '" + package.string() +
+                   "'") == 0;
+}
+
+TEST(KeyboardEndToEndTest, TheInputPanelRunsAndPaintsTheKeyboard) {
+  TempDeviceRoot device("keyboard-e2e");
+  ASSERT_TRUE(InstallBuildPackage(device, device.Host("root")));
   const std::string root = "--root '" + device.Host("root").string() + "' ";
-  std::filesystem::create_directories(device.Host("root"));
-  ASSERT_EQ(RunDevice(root + "install '" + package.string() + "'"), 0);
 
   // Three taps that dismiss the first-start tips, then a tap on the keys and one on the candidate
   // bar's number-pad key, on the VGA screen.

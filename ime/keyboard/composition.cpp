@@ -8,14 +8,14 @@
 #include "engine/api/language_engine.h"
 #include "engine/api/word_limits.h"
 #include "ime/core/config/config_store.h"
-#include "ime/keyboard/engine_guard.h"
-#include "ime/keyboard/keyboard_controller.h"
-#include "ime/keyboard/word_buffer.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/key_object.h"
 #include "ime/core/popups/letter_window.h"
 #include "ime/core/words/list_item.h"
 #include "ime/core/words/word_utilities.h"
+#include "ime/keyboard/engine_guard.h"
+#include "ime/keyboard/keyboard_controller.h"
+#include "ime/keyboard/word_buffer.h"
 #include "ime/panels/candidate_bar/backspace_key.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/list_popup/list_popup.h"
@@ -83,6 +83,11 @@ void KeyboardController::RefreshComposition(int keepPrevious, int fixedKeys, int
       ClearUndo();
       c.lastWordSpaced = 0;
     } else {
+      // Only the chosen text is left: the candidates of the keys now gone must not be committed
+      // with it. The bar keeps one empty item, so SPACE commits the text alone and BACKSPACE
+      // still edits it.
+      c.currentCandidates = nullptr;
+      if (candidateBar_) candidateBar_->SetCandidates({}, u"", 0, u"", IsCapsLock(), 1, 0, 0, 0, 0);
       SendText(c.composedText, c.composedText.size(), 0);
       if (c.strokeFilter.empty()) {
         letters.Show(c.composedText, PhonePadFixedCount(), static_cast<int>(c.composedText.size()), this);

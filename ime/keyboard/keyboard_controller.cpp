@@ -38,7 +38,7 @@ void KeyboardController::Init(const HostConnection& connection) {
   window_ = connection.window;
   callback_ = connection.callback;
   callback2_ = connection.callback2;
-  InstallSurfaceNameSource([this] { return providers_.Names(); });
+  InstallSurfaceNameSource([this] { return ReachableSurfaceNames(); });
   pressEffect_ = std::make_unique<::PressEffect>(this);
   surfaceHost_ = std::make_unique<SurfaceHost>(this, providerList_);
   candidateBar_ = std::make_unique<CandidateBar>(this);

@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "ime/keyboard/composition_state.h"
-#include "ime/keyboard/key_press.h"
-#include "ime/keyboard/panel_stack.h"
-#include "ime/keyboard/press_routing.h"
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/host/panel_listener.h"
 #include "ime/core/host/window_event_sink.h"
 #include "ime/core/providers/surface_provider_manager.h"
 #include "ime/core/words/recent_words_queue.h"
+#include "ime/keyboard/composition_state.h"
+#include "ime/keyboard/key_press.h"
+#include "ime/keyboard/panel_stack.h"
+#include "ime/keyboard/press_routing.h"
 #include "ime/panels/surface/surface_provider_list.h"
 
 class CandidateBar;
@@ -135,6 +135,8 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
 
   // The provider at `index` of the surface list names an English surface.
   bool IsEnglishSurface(int index);
+  // The names of the surfaces that have a view, the only ones a user can reach.
+  std::vector<std::u16string> ReachableSurfaceNames() const;
   // Tells the keyboard surface, when it is on top, that the typed keys changed.
   void NotifyTypedKeysChanged();
   // Empties the undo stack and hides the undo button.
@@ -166,8 +168,9 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   PanelStack& Panels() { return panelStack_; }
 
  private:
-  // The steps of OnKey for one press; `Press` is the whole of it.
+  // OnKey for one press: its steps, then the Phone Pad's ENTER redrawn.
   void Press(const KeyPress& press, int strokeFilterKey);
+  void RunPressSteps(const KeyPress& press, int strokeFilterKey);
   bool PressStroke(const KeyPress& press, int strokeFilterKey);
   void PressWithoutEngine(const KeyPress& press);
   void PressComposingKey(const KeyPress& press);

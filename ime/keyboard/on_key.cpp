@@ -5,14 +5,16 @@
 
 #include "engine/api/language_engine.h"
 #include "ime/core/config/config_store.h"
-#include "ime/keyboard/keyboard_controller.h"
-#include "ime/keyboard/word_buffer.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/key_object.h"
 #include "ime/core/popups/letter_window.h"
 #include "ime/core/words/list_item.h"
+#include "ime/keyboard/keyboard_controller.h"
+#include "ime/keyboard/word_buffer.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/candidate_items/candidate_item.h"
+#include "ime/panels/surface/surface_host.h"
+#include "ime/panels/surface/surface_view.h"
 #include "platform/services/message_box.h"
 
 namespace {
@@ -32,6 +34,14 @@ void KeyboardController::OnKey(KeyObject* key, int /*reserved*/, int strokeFilte
 }
 
 void KeyboardController::Press(const KeyPress& press, int strokeFilterKey) {
+  RunPressSteps(press, strokeFilterKey);
+  // The Phone Pad's ENTER shows whether it opens the candidate list, which any key may change.
+  if (ConfigStore::Instance()->Settings.PhonePad == 0) return;
+  if (SurfaceView* view = surfaceHost_ ? surfaceHost_->CurrentView() : nullptr)
+    view->RedrawPhonePadEnterKey();
+}
+
+void KeyboardController::RunPressSteps(const KeyPress& press, int strokeFilterKey) {
   if (!HasActiveEngine()) noTrailingSpace_ = 0;
   if (PressStroke(press, strokeFilterKey)) return;
   composition_.strokeFilter.clear();

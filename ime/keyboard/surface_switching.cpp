@@ -7,10 +7,10 @@
 #include "engine/api/surface_provider.h"
 #include "ime/core/config/config_store.h"
 #include "ime/core/config/setting_ids.h"
-#include "ime/keyboard/keyboard_controller.h"
-#include "ime/keyboard/surface_names.h"
 #include "ime/core/providers/surface_provider_manager.h"
 #include "ime/core/skin/key_feedback.h"
+#include "ime/keyboard/keyboard_controller.h"
+#include "ime/keyboard/surface_names.h"
 #include "ime/panels/surface/surface_host.h"
 #include "ime/panels/surface/surface_view.h"
 
@@ -26,6 +26,12 @@ std::u16string_view NameOf(SurfaceProvider* provider) {
 int KeyboardController::CurrentSurfaceIndex() { return surfaceHost_ ? surfaceHost_->CurrentIndex() : -1; }
 
 SurfaceProvider* KeyboardController::CurrentProvider() { return providers_.At(CurrentSurfaceIndex()); }
+
+std::vector<std::u16string> KeyboardController::ReachableSurfaceNames() const {
+  std::vector<std::u16string> names = providers_.Names();
+  if (names.size() > static_cast<std::size_t>(SurfaceHost::kMaxViews)) names.resize(SurfaceHost::kMaxViews);
+  return names;
+}
 
 bool KeyboardController::IsEnglishSurface(int index) {
   SurfaceProvider* provider = providers_.At(index);
@@ -45,7 +51,7 @@ void KeyboardController::SelectSurface(int index) {
 }
 
 void KeyboardController::ToggleEnglish() {
-  const int target = EnglishToggleTarget(providers_.Names(), CurrentSurfaceIndex(),
+  const int target = EnglishToggleTarget(ReachableSurfaceNames(), CurrentSurfaceIndex(),
                                          ConfigStore::Instance()->Settings.LastNonEnglishSurface);
   // A remembered surface that is no longer loaded selects nothing and makes no sound.
   if (!providers_.At(target)) return;
@@ -54,7 +60,7 @@ void KeyboardController::ToggleEnglish() {
 }
 
 void KeyboardController::CycleChineseMode(int mode) {
-  const int target = NextChineseModeSurface(providers_.Names(), mode);
+  const int target = NextChineseModeSurface(ReachableSurfaceNames(), mode);
   if (target >= 0) SelectSurface(target);
 }
 

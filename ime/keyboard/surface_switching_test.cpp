@@ -3,58 +3,47 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "engine/surface/surface_fixture.h"
 #include "ime/core/config/settings_key.h"
+#include "ime/core/elements/key_grid.h"
+#include "ime/core/elements/keyboard_test_device.h"
+#include "ime/core/keys/letter_key.h"
+#include "ime/keyboard/build_surfaces_test_support.h"
 #include "ime/keyboard/class_key_test_support.h"
 #include "ime/keyboard/keyboard_controller.h"
-#include "ime/core/elements/keyboard_test_device.h"
 #include "platform/paths/device_path.h"
 #include "platform/registry/registry.h"
-#include "platform/services/recording_host_services.h"
 
 namespace {
 
-const std::filesystem::path kBuildSurfaces =
-    std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files/Skarlund/Surfaces";
-
 // Surfaces "English", "简体中文 (拼音)" and "Deutsch", in this order, with the option sound on.
-class SurfaceSwitchingTest : public ::testing::Test {
+class SurfaceSwitchingTest : public BuildSurfacesTest {
  protected:
   void SetUp() override {
-    const std::filesystem::path surfaces = std::filesystem::path(DeviceRoot()) / "Surfaces";
-    std::filesystem::create_directories(surfaces);
-    std::filesystem::copy_file(kBuildSurfaces / "Lorimbe.dll", surfaces / "Lorimbe.dll");
-    std::filesystem::copy(kBuildSurfaces / "english", surfaces / "a",
-                          std::filesystem::copy_options::recursive);
-    AddSurface(surfaces / "b", "简体中文 (拼音)");
-    AddSurface(surfaces / "c", "Deutsch");
-    CreateClassKey();
+    CopyBuildSurface("english", "a");
+    AddSurface("b", "简体中文 (拼音)");
+    AddSurface("c", "Deutsch");
+    char folder = 'd';
+    for (const std::string& name : MoreSurfaces()) AddSurface(std::string(1, folder++), name);
     KeyboardTestDevice::Config().Settings.LastNonEnglishSurface = -1;
     KeyboardTestDevice::Config().Settings.SoundEffects = 1;
-
-    manager_ = std::make_unique<SurfaceProviderManager>(u"\\Surfaces\\");
-    manager_->Purge();
-    ASSERT_EQ(manager_->Count(), 3);
-    controller_ = std::make_unique<KeyboardController>(*manager_);
-    controller_->Init({device_.Window(), nullptr, nullptr});
+    StartController(3 + static_cast<int>(MoreSurfaces().size()));
   }
-  void TearDown() override { controller_->Shutdown(); }
+  // Surfaces after the three, in folders "d", "e"...
+  virtual std::vector<std::string> MoreSurfaces() const { return {}; }
 
-  static void AddSurface(const std::filesystem::path& folder, const std::string& name) {
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "surface.data", std::ios::binary)
+  static void AddSurface(const std::string& folder, const std::string& name) {
+    const std::filesystem::path path = SurfacesFolder() / folder;
+    std::filesystem::create_directories(path);
+    std::ofstream(path / "surface.data", std::ios::binary)
         << AsString(CompileSurface("name " + name + "\nengine 3\n"));
   }
   int LastOther() const { return KeyboardTestDevice::Config().Settings.LastNonEnglishSurface; }
   std::size_t Sounds() const { return host_.Sounds().size(); }
-
-  KeyboardTestDevice device_{1};
-  RecordingHostServices host_;
-  std::unique_ptr<SurfaceProviderManager> manager_;
-  std::unique_ptr<KeyboardController> controller_;
 };
 
 TEST_F(SurfaceSwitchingTest, TheEnglishToggleReturnsToTheLastOtherSurface) {
@@ -115,6 +104,33 @@ TEST_F(SurfaceSwitchingTest, TheKeyboardKeyOpensTheLanguageMenuAndAgainTogglesAs
   EXPECT_FALSE(controller_->ListPopupKind(&kind));
   EXPECT_EQ(controller_->CurrentSurfaceIndex(), 0);
   EXPECT_EQ(controller_->TopPanelKind(), PanelKind::kSurfaceHost);
+}
+
+TEST_F(SurfaceSwitchingTest, OnThePhonePadEveryKeyRedrawsItsEnterKey) {
+  KeyboardTestDevice::Config().Settings.PhonePad = 1;
+  controller_->ReselectKeySets();
+  RECT enter;
+  GridCellRect(&enter, 4);
+  OffsetRect(&enter, 0, KeyboardTestDevice::Config().RowHeight());
+  LetterKey comma(u',', u",", KeyFlags{.isCharacter = true, .endsWord = true, .addsSpace = true});
+  device_.TakePaints();
+  controller_->OnKey(&comma, 0, 0);
+  const std::vector<RECT> paints = device_.TakePaints();
+  EXPECT_TRUE(std::ranges::any_of(paints, [&](const RECT& paint) { return EqualRect(&paint, &enter); }));
+}
+
+// A fifth surface has no view: the keyboard shows four.
+class FiveSurfacesTest : public SurfaceSwitchingTest {
+ protected:
+  std::vector<std::string> MoreSurfaces() const override { return {"Dutch", "简体中文 (五笔)"}; }
+};
+
+TEST_F(FiveSurfacesTest, TheChineseCycleNeverReachesASurfaceWithoutAView) {
+  controller_->SelectSurface(1);
+  controller_->CycleChineseMode(3);
+  EXPECT_EQ(controller_->CurrentSurfaceIndex(), 1);
+  controller_->SelectSurface(4);
+  EXPECT_EQ(controller_->CurrentSurfaceIndex(), 1);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ime/keyboard/typing_test_support.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/static_keys.h"
 #include "ime/core/popups/letter_window.h"
 #include "ime/core/words/list_item.h"
+#include "ime/keyboard/typing_test_support.h"
 #include "ime/panels/candidate_items/candidate_item.h"
 #include "ime/panels/surface/text_keys.h"
 
@@ -269,6 +269,27 @@ TEST_F(ChineseTypingTest, EnterSendsTheChosenTextWithTheDefaultWord) {
   EXPECT_TRUE(events.front().starts_with(u"\"\u4F60"))
       << std::string(events.front().begin(), events.front().end());
   EXPECT_EQ(events.back(), u"D/80/80/D");
+}
+
+TEST_F(ChineseTypingTest, DeletingTheKeysAfterAConversionLeavesOnlyTheChosenText) {
+  const auto typeAndDeleteTheRest = [this] {
+    Type(u"nihao");
+    controller_.InputWord(u"\u4F60", 2, 0, 0, u"ni", 0, 0);
+    for (int i = 0; i < 3; ++i) controller_.OnKey(&StaticKeys().backspace, 0, 0);
+  };
+  typeAndDeleteTheRest();
+  EXPECT_FALSE(controller_.HasCandidates());
+  EXPECT_EQ(DefaultWord(), u"");
+  controller_.OnKey(&StaticKeys().space, 0, 0);
+  EXPECT_EQ(panel_.Take(), (Events{u"\"\u4F60\"", kShiftEvent}));
+
+  // The conversion can still be taken back.
+  typeAndDeleteTheRest();
+  controller_.Undo();
+  const CompositionState& c = controller_.Composition();
+  EXPECT_EQ(c.typedKeys.size(), 2u);
+  EXPECT_TRUE(c.composedText.empty());
+  EXPECT_EQ(panel_.Take(), Events{});
 }
 
 TEST_F(ChineseTypingTest, AnUndoThatWouldExceedTheKeyLimitIsRefused) {

@@ -7,13 +7,13 @@
 
 #include "engine/api/language_engine.h"
 #include "engine/api/word_limits.h"
-#include "ime/keyboard/engine_guard.h"
-#include "ime/keyboard/keyboard_controller.h"
-#include "ime/keyboard/word_buffer.h"
 #include "ime/core/keys/char_key_registry.h"
 #include "ime/core/popups/floating_window.h"
 #include "ime/core/popups/undo_button.h"
 #include "ime/core/words/list_item.h"
+#include "ime/keyboard/engine_guard.h"
+#include "ime/keyboard/keyboard_controller.h"
+#include "ime/keyboard/word_buffer.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/list_popup/list_popup.h"
 #include "platform/services/message_box.h"
@@ -125,7 +125,9 @@ void KeyboardController::InputWord(std::u16string_view word, int consumed, int n
 
 void KeyboardController::Undo() {
   CompositionState& c = composition_;
-  if (c.undoStack.empty() || Candidates().empty()) return;
+  // With every key typed after the conversion deleted there are no candidates, yet the
+  // conversion can still be taken back.
+  if (c.undoStack.empty() || (Candidates().empty() && !c.typedKeys.empty())) return;
   const UndoEntry entry = c.undoStack.back();
   const int text = static_cast<int>(c.composedText.size()) - entry.textAdded;
   const int reading = static_cast<int>(c.composedReading.size()) - entry.readingAdded;

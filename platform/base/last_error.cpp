@@ -27,6 +27,7 @@ DWORD ErrorFromErrno(int hostErrno) {
     case EAGAIN:
     case EBUSY: return ERROR_SHARING_VIOLATION;
     case ENOSPC:
+    case EFBIG: return ERROR_DISK_FULL;
     case EIO: return ERROR_WRITE_FAULT;
     default: return ERROR_INVALID_PARAMETER;
   }

@@ -88,3 +88,12 @@ BOOL FlushFileBuffers(HANDLE file) {
   if (!object) return FALSE;
   return ::fsync(object->fd()) == 0 ? TRUE : FailWith(ErrorFromErrno(errno));
 }
+
+BOOL SetEndOfFile(HANDLE file) {
+  const auto object = LookupKernelObjectAs<FileObject>(file);
+  if (!object) return FALSE;
+  if (!object->CanWrite()) return FailWith(ERROR_ACCESS_DENIED);
+  const off_t position = ::lseek(object->fd(), 0, SEEK_CUR);
+  if (position < 0 || ::ftruncate(object->fd(), position) != 0) return FailWith(ErrorFromErrno(errno));
+  return TRUE;
+}

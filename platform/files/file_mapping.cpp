@@ -1,6 +1,7 @@
 // Memory-mapped files over mmap: a mapping handle fixes the size and protection; views are shared
 // mappings of the host file, tracked by address so that they can be flushed and unmapped.
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,8 +80,12 @@ HANDLE CreateFileMappingW(HANDLE file, void* /*attributes*/, DWORD protect, DWOR
       SetLastError(ERROR_ACCESS_DENIED);
       return nullptr;
     }
-    if (::ftruncate(object->fd(), static_cast<off_t>(size)) != 0) {
-      SetLastError(ErrorFromErrno(errno));
+    // A file only made longer has a hole the disk holds no blocks for: writing into it through a
+    // view on a full disk faults. Reserving the blocks turns that into this mapping's failure.
+    const int failure =
+        ::posix_fallocate(object->fd(), static_cast<off_t>(fileSize), static_cast<off_t>(size - fileSize));
+    if (failure != 0) {
+      SetLastError(ErrorFromErrno(failure));
       return nullptr;
     }
   }

@@ -5,6 +5,7 @@
 
 #include "platform/files/files.h"
 #include "platform/testing/device_root_test.h"
+#include "platform/testing/small_disk.h"
 
 namespace {
 
@@ -59,6 +60,27 @@ TEST_F(FileMappingTest, ALargerReadWriteMappingExtendsTheFile) {
   CloseHandle(mapping);
   CloseHandle(file);
   EXPECT_EQ(ReadHostFile("user.bin").back(), 'z');
+}
+
+// On a full disk a file made longer has a hole no blocks back: a write into it through a view would
+// fault. The mapping reserves the blocks first, so it is the mapping that fails.
+TEST_F(FileMappingTest, GrowingAFileOnAFullDiskFailsInsteadOfFaultingLater) {
+  const SmallDiskRun run = RunOnSmallDisk(Host("disk"), 64 * 1024, [] {
+    HANDLE file = CreateFileW(u"\\disk\\grow.bin", kReadWrite, kShareAll, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::string filler(48 * 1024, 'x');
+    DWORD written = 0;
+    if (!WriteFile(file, filler.data(), static_cast<DWORD>(filler.size()), &written, nullptr)) return false;
+    HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READWRITE, 0, 256 * 1024, nullptr);
+    if (mapping) {
+      auto* view = static_cast<char*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0));
+      std::memset(view, 'y', 256 * 1024);  // faults when the blocks were never there
+      return false;
+    }
+    return GetLastError() == ERROR_DISK_FULL && GetFileSize(file, nullptr) == filler.size();
+  });
+  if (run == SmallDiskRun::kSkipped) GTEST_SKIP() << "no small disk can be mounted here";
+  EXPECT_EQ(run, SmallDiskRun::kPassed);
 }
 
 TEST_F(FileMappingTest, AnEmptyFileCannotBeMapped) {

@@ -47,6 +47,8 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD bytesToWrite, DWORD* bytes
 DWORD GetFileSize(HANDLE file, DWORD* fileSizeHigh);
 DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD moveMethod);
 BOOL FlushFileBuffers(HANDLE file);
+// Cuts or extends the file to end at its file pointer.
+BOOL SetEndOfFile(HANDLE file);
 
 BOOL DeleteFileW(LPCWSTR fileName);
 // Renames a file or folder; fails with ERROR_ALREADY_EXISTS when the new name is taken.
@@ -69,8 +71,10 @@ BOOL FindClose(HANDLE findFile);
 
 // Memory-mapped files: shared views of a file, read-write or read-only. A mapping of size 0 takes
 // the file's size and fails with ERROR_FILE_INVALID on an empty file; a larger read-write mapping
-// extends the file. Mappings are unnamed (a name: ERROR_INVALID_PARAMETER). A view starts at a
-// multiple of the page size; 0 bytes maps to the end of the mapping. Views outlive the handles.
+// extends the file, with its new blocks reserved on the disk first: on a full disk the mapping
+// fails (ERROR_DISK_FULL) rather than a later write into the view faulting. Mappings are unnamed (a name:
+// ERROR_INVALID_PARAMETER). A view starts at a multiple of the page size; 0 bytes maps to the end of the
+// mapping. Views outlive the handles.
 inline constexpr DWORD PAGE_READONLY = 0x02;
 inline constexpr DWORD PAGE_READWRITE = 0x04;
 inline constexpr DWORD FILE_MAP_WRITE = 0x2;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/services/choice_dialog.h"
+#include "platform/services/debug_output.h"
 #include "platform/services/message_box.h"
 #include "platform/text/utf16.h"
 
@@ -43,13 +44,17 @@ void HostServices::PlayBeep(UINT type) {
   WriteToStderr(line);
 }
 
-void HostServices::WriteDebugOutput(std::u16string_view text) { WriteToStderr(Utf16ToUtf8(text)); }
+void HostServices::WriteDebugOutput(std::u16string_view text) {
+  if (DebugTracesEnabled()) WriteToStderr(Utf16ToUtf8(text));
+}
 
 void HostServices::PlaySoundFile(std::u16string_view /*devicePath*/, bool /*waitUntilDone*/) {}
 
 void HostServices::StopSound() {}
 
-std::optional<std::u16string> HostServices::ClipboardText() { return std::nullopt; }
+std::optional<std::u16string> HostServices::ClipboardText() { return clipboard_; }
+
+void HostServices::SetClipboardText(std::optional<std::u16string> text) { clipboard_ = std::move(text); }
 
 HostServices& CurrentHostServices() {
   static HostServices* headless = new HostServices;  // serves traces written by statics at exit

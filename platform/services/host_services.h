@@ -1,6 +1,6 @@
 #pragma once
 // What the rest of the device does for a program: show a message box, beep, play sounds, take
-// debug output.
+// debug output, hold the clipboard.
 // The host installs its HostServices at start; tests install a RecordingHostServices
 // (recording_host_services.h). Without one the device runs headless: each operation's default
 // body below is that behaviour, so a host overrides only what it can show for real.
@@ -35,7 +35,7 @@ class HostServices {
   // Headless: a line on stderr.
   virtual void PlayBeep(UINT type);
 
-  // Headless: the text as it stands on stderr.
+  // Headless: the text as it stands on stderr, when traces are asked for (debug_output.h).
   virtual void WriteDebugOutput(std::u16string_view text);
 
   // Plays a sound file (a device path of an existing file), in place of any sound playing. With
@@ -45,8 +45,15 @@ class HostServices {
   // Stops the sound playing, if any. Headless: nothing.
   virtual void StopSound();
 
-  // The text on the device's clipboard, or nullopt when it holds none. Headless: none.
+  // The device has one clipboard: what the focused application copies there, every program
+  // reads. The text on it, or nullopt when it holds none. Headless: what SetClipboardText put
+  // there last, held in these services.
   virtual std::optional<std::u16string> ClipboardText();
+  // Puts a text on the clipboard, or empties it with nullopt.
+  virtual void SetClipboardText(std::optional<std::u16string> text);
+
+ private:
+  std::optional<std::u16string> clipboard_;
 };
 
 // The services every device call goes to: the installed ones, else the headless default.

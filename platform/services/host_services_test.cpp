@@ -33,14 +33,18 @@ TEST(HeadlessHostServices, AnswerEachMessageBoxWithItsDefaultButton) {
   }
 }
 
-TEST(HeadlessHostServices, WriteEverythingToStderr) {
+TEST(HeadlessHostServices, WriteEverythingToStderrAndTracesOnlyWhenAskedFor) {
+  EnableDebugTraces(false);
   CaptureStderr();
   MessageBoxW(nullptr, u"Your device is VGA/WVGA/SVGA", u"Please confirm", MB_YESNO | MB_DEFBUTTON2);
   MessageBoxW(nullptr, u"Failed to open dictionary file", nullptr, MB_OK);
   MessageBeep(0x30);
+  OutputDebugStringW(u"received double click...\n");
+  EnableDebugTraces(true);
   OutputDebugStringW(u"adding space before word...\n");
   OutputDebugStringW(u"Wörterbuch 词库\n");
   OutputDebugStringW(nullptr);
+  EnableDebugTraces(false);
   EXPECT_EQ(GetCapturedStderr(),
             "[message box] Please confirm: Your device is VGA/WVGA/SVGA -> No\n"
             "[message box] Failed to open dictionary file -> OK\n"

@@ -10,7 +10,6 @@
 #include <deque>
 #include <initializer_list>
 #include <mutex>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -81,12 +80,6 @@ class RecordingHostServices : public HostServices {
     std::lock_guard lock(mutex_);
     return choiceDialogs_;
   }
-  // What the clipboard holds from now on; nullopt empties it.
-  void SetClipboardText(std::optional<std::u16string> text) {
-    std::lock_guard lock(mutex_);
-    clipboard_ = std::move(text);
-  }
-
   std::vector<MessageBox> MessageBoxes() const {
     std::lock_guard lock(mutex_);
     return messageBoxes_;
@@ -143,10 +136,6 @@ class RecordingHostServices : public HostServices {
     std::lock_guard lock(mutex_);
     sounds_.push_back({u"", false});
   }
-  std::optional<std::u16string> ClipboardText() override {
-    std::lock_guard lock(mutex_);
-    return clipboard_;
-  }
 
  private:
   mutable std::mutex mutex_;
@@ -157,6 +146,5 @@ class RecordingHostServices : public HostServices {
   std::vector<UINT> beeps_;
   std::vector<std::u16string> debugOutput_;
   std::vector<Sound> sounds_;
-  std::optional<std::u16string> clipboard_;
   HostServices* const previous_;  // last, so the recorder is whole before it is installed
 };

@@ -3,6 +3,10 @@
 //   chsbuild build  --words table [--words table...] [--strokes table] [--glyphs simplified|traditional]
 //   --out chs.img chsbuild verify --words table [...] [--strokes table] [--glyphs ...] --image chs.img
 //   chsbuild dump   chs.img
+//   chsbuild codes  --wubi table | --strokes table [--stroke-words N] --counts table [--counts table...]
+//                   --out SOURCE
+//       a Western dictionary source (tools/dictbuild/FORMAT.md) of UTF-8 words keyed by their wubi
+//       codes or their strokes, ranked by the counts; dictbuild builds and verifies its image
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -11,7 +15,9 @@
 #include "tools/chsbuild/chs_image_writer.h"
 #include "tools/chsbuild/chs_model.h"
 #include "tools/chsbuild/chs_verifier.h"
+#include "tools/chsbuild/code_dictionary.h"
 #include "tools/dictbuild/input_files.h"
+#include "tools/dictbuild/source_text.h"
 
 namespace {
 
@@ -25,7 +31,9 @@ struct Options {
 int Usage() {
   std::cerr
       << "usage: chsbuild build|verify --words table [--strokes table] [--glyphs simplified|traditional] "
-         "--out|--image chs.img\n       chsbuild dump chs.img\n";
+         "--out|--image chs.img\n       chsbuild dump chs.img\n"
+         "       chsbuild codes --wubi table | --strokes table [--stroke-words N] --counts table... --out "
+         "SOURCE\n";
   return 2;
 }
 
@@ -100,6 +108,52 @@ int Dump(const std::string& path) {
   return 0;
 }
 
+// The words of two or more characters a stroke dictionary offers unless told otherwise.
+constexpr std::size_t kDefaultStrokeWords = 20000;
+
+int Codes(int argc, char** argv) {
+  std::string wubi;
+  std::string strokes;
+  std::size_t strokeWords = kDefaultStrokeWords;
+  std::vector<std::string> countTables;
+  std::string out;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string name = argv[i];
+    const std::string value = argv[i + 1];
+    if (name == "--wubi") {
+      wubi = value;
+    } else if (name == "--strokes") {
+      strokes = value;
+    } else if (name == "--stroke-words") {
+      strokeWords = std::stoul(value);
+    } else if (name == "--counts") {
+      countTables.push_back(value);
+    } else if (name == "--out") {
+      out = value;
+    } else {
+      return Usage();
+    }
+  }
+  if (argc % 2 != 0 || wubi.empty() == strokes.empty() || countTables.empty() || out.empty()) return Usage();
+  std::vector<ChineseSourceWord> readings;
+  for (const std::string& path : countTables) {
+    std::vector<ChineseSourceWord> table = ParseReadingTable(ReadInputFile(path));
+    readings.insert(readings.end(), std::make_move_iterator(table.begin()),
+                    std::make_move_iterator(table.end()));
+  }
+  const std::map<std::u16string, double> counts = WordCounts(readings);
+  const std::vector<CodedWord> coded =
+      wubi.empty()
+          ? StrokeCodes(ParseStrokeTable(ReadInputFile(strokes), StrokeVariant::kLast), counts, strokeWords)
+          : WubiCodes(ParseReadingTable(ReadInputFile(wubi)));
+  const CodeDictionary dictionary = MakeCodeDictionary(coded, counts);
+  WriteOutputFile(out, WriteSourceText(dictionary.words));
+  std::cout << "chsbuild: " << coded.size() << " coded words, " << counts.size() << " counted; wrote "
+            << dictionary.words.size() << " codes to " << out << ", left out " << dictionary.wordsLeftOut
+            << " words beyond a code's forms or the characters the font draws\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +161,7 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   try {
     if (command == "dump" && argc == 3) return Dump(argv[2]);
+    if (command == "codes") return Codes(argc, argv);
     Options options;
     if (!ParseOptions(argc, argv, options)) return Usage();
     if (command == "build") return Build(options);

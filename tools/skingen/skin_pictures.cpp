@@ -266,7 +266,7 @@ void PaintToolbarIcons(Canvas& canvas, const SkinImage& image, const SkinContext
 
 void PaintLanguageIcons(Canvas& canvas, const SkinImage& image, const SkinContext& context) {
   // By language number: English, Chinese, French, German, Italian, Dutch, Russian, Spanish, Swedish;
-  // then the Chinese input modes wubi, strokes and pinyin.
+  // then the Chinese input modes: wubi, strokes, pinyin.
   static constexpr std::array<std::u16string_view, 12> kNames{
       u"EN", u"中文", u"FR", u"DE", u"IT", u"NL", u"RU", u"ES", u"SV", u"五笔", u"笔画", u"拼音"};
   const COLORREF button = context.palette["function-key"];

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AddUserListWords(list, ImageView(), provider, trie);
   const std::vector<UserListEntry> entries = UserListEntriesOf(trie, provider);
   const UserListContents reread = ParseUserList(SerializeUserList(entries));
-  if (reread.format != UserListFormat::kWide || reread.entries != entries || reread.skippedLines != 0)
+  if (reread.format != UserListFormat::kWide || reread.entries != entries || !reread.unreadLines.empty())
     std::abort();
   return 0;
 }

@@ -69,13 +69,18 @@ void GestureTracker::OnPointerMove(HWND window, int x, int y) {
 
 void GestureTracker::OnPointerUp(HWND window, int x, int y, bool halves, bool doubleTap) {
   KillTimer(window, gesture::kLongPressTimerId);
+  const UiElement* tapped = nullptr;
   if (slideStarted_) {
     path_.push_back({x, y});
     listener_.OnSlidePath(ClassifyPath());
   } else if (pressed_) {
-    const int result = ClassifyRelease(x, y, start_.x, start_.y, CentreX(*pressed_), halves, doubleTap);
+    int result = ClassifyRelease(x, y, start_.x, start_.y, CentreX(*pressed_), halves, doubleTap);
+    // A double tap is two taps on the same element with no other press between them.
+    if (result == gesture::kDoubleTap && pressed_ != lastTapped_) result = gesture::kTap;
+    if (doubleTap && (result == gesture::kTap || result == gesture::kDoubleTap)) tapped = pressed_;
     listener_.OnGestureEnd(result, pressed_);
   }
+  lastTapped_ = tapped;
   // A stroke ends the press on its element too: nothing of it may outlive the release.
   EndPress(window);
 }

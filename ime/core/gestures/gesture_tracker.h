@@ -67,6 +67,7 @@ class GestureTracker {
   // The pointer is at or below the slide-up line, so the next crossing is reported.
   bool belowLine_ = true;
   int slideUpLine_ = 0;
-  // Survives the presses: it is what makes a double tap.
+  // Survive the presses: they are what makes a double tap. The element is only compared.
   DWORD lastTapTime_;
+  const UiElement* lastTapped_ = nullptr;
 };

@@ -201,12 +201,46 @@ TEST_P(GestureTrackerTest, EveryTapRestartsTheDoubleTapClock) {
   EXPECT_EQ(Release(start_, false, true), (Log{"change 0", "end 0"}));
 }
 
-TEST_P(GestureTrackerTest, TheFirstTapIsTimedFromTheTrackersConstruction) {
+TEST_P(GestureTrackerTest, TheFirstTapOfATrackerIsNeverADoubleTap) {
   GestureTracker fresh{listener_, &host_, GetTickCount()};
   device_.Clock().Advance(100);
   fresh.OnPointerDown(window_, start_.x, start_.y, &key_, false, false);
   fresh.OnPointerUp(window_, start_.x, start_.y, false, true);
-  EXPECT_EQ(TakeLog(), (Log{"change 0", "end 1"}));
+  EXPECT_EQ(TakeLog(), (Log{"change 0", "end 0"}));
+}
+
+TEST_P(GestureTrackerTest, ADoubleTapIsTwoTapsOnTheSameElementWithNothingBetween) {
+  TestElement other{&host_, {0, 0, 10 * U(), 10 * U()}};
+  struct Case {
+    const char* between;
+    std::function<void()> press;
+  };
+  const Case cases[] = {
+      {"a tap on a key that takes no double taps",
+       [&] {
+         Down(start_, &other);
+         Up(start_);
+       }},
+      {"a tap on another element that takes them",
+       [&] {
+         Down(start_, &other);
+         Up(start_, false, true);
+       }},
+      {"a press on no element",
+       [&] {
+         Down(start_, nullptr);
+         Up(start_, false, true);
+       }},
+  };
+  for (const Case& c : cases) {
+    device_.Clock().Advance(1000);
+    Release(start_, false, true);
+    device_.Clock().Advance(50);
+    c.press();
+    TakeLog();
+    device_.Clock().Advance(50);
+    EXPECT_EQ(Release(start_, false, true), (Log{"change 0", "end 0"})) << c.between;
+  }
 }
 
 TEST(GestureTrackerClockTest, ADoubleTapSpansTheWrapOfTheTickCount) {

@@ -110,3 +110,11 @@ class KeyboardHost {
  protected:
   ~KeyboardHost() = default;
 };
+
+// A word is being typed. The next-word candidates a commit leaves in the bar count as composing
+// for IsComposing, yet they must not hold back the controls that only wait for a word to end.
+inline bool IsComposingWord(KeyboardHost& host) {
+  int associated = 0;
+  host.GetCompositionState(&associated);
+  return host.IsComposing() && associated == 0;
+}

@@ -30,7 +30,7 @@ RECT MoreButton::GetRect(int /*x*/, int y) {
 
 void MoreButton::Paint(HDC dc, const RECT& /*rect*/) {
   const int unit = ConfigStore::Instance()->Unit();
-  HDC image = SkinCache::Instance()->LoadImageDC(u"Resources\\more.png");
+  HDC image = SkinCache::Instance()->MoreButtonImage();
   TransparentImage(dc, 0, 0, 44 * unit, 30 * unit, image, 0, 0, 44 * unit, 30 * unit, GetPixel(image, 1, 1));
 }
 

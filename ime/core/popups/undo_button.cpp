@@ -24,7 +24,7 @@ RECT UndoButton::GetRect(int x, int y) {
 }
 
 void UndoButton::Paint(HDC dc, const RECT& rect) {
-  HDC image = SkinCache::Instance()->LoadImageDC(u"Resources\\modi.png");
+  HDC image = SkinCache::Instance()->UndoButtonImage();
   BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, image, 0, 0, SRCCOPY);
 }
 

@@ -160,6 +160,8 @@ HDC SkinCache::LazyImage(std::optional<HDC>& image, std::u16string_view relative
 HDC SkinCache::LanguageIcons() { return LazyImage(languageIcons_, u"Resources\\lang.png"); }
 HDC SkinCache::ToolbarIcons() { return LazyImage(toolbarIcons_, u"Resources\\tl_itms.png"); }
 HDC SkinCache::SymbolIcons() { return LazyImage(symbolIcons_, u"Resources\\sym_special.png"); }
+HDC SkinCache::UndoButtonImage() { return LazyImage(undoButtonImage_, u"Resources\\modi.png"); }
+HDC SkinCache::MoreButtonImage() { return LazyImage(moreButtonImage_, u"Resources\\more.png"); }
 
 int SkinCache::CurrentSizeIndex() const {
   if (ConfigStore::IsLandscape()) return kLandscapeSizeIndex;

@@ -50,6 +50,9 @@ class SkinCache {
   HDC LanguageIcons();
   HDC ToolbarIcons();
   HDC SymbolIcons();
+  // The undo and more buttons' pictures, loaded at their first paint and kept.
+  HDC UndoButtonImage();
+  HDC MoreButtonImage();
   HDC GlyphStrip() const { return glyphStrip_; }
   HDC SmallGlyphStrip() const { return smallGlyphStrip_; }
   HDC TopElement() const { return topElement_; }
@@ -155,6 +158,8 @@ class SkinCache {
   std::optional<HDC> languageIcons_;
   std::optional<HDC> toolbarIcons_;
   std::optional<HDC> symbolIcons_;
+  std::optional<HDC> undoButtonImage_;
+  std::optional<HDC> moreButtonImage_;
   static constexpr int kSizeFolderCount = 5;
   static constexpr int kSizeImageCount = 5;
   std::array<std::array<HDC, kSizeFolderCount>, kSizeImageCount> sizeImages_{};

@@ -1,10 +1,10 @@
 #include "ime/panels/candidate_bar/backspace_key.h"
 
 #include "ime/core/config/config_store.h"
-#include "ime/core/skin/key_feedback.h"
 #include "ime/core/gestures/gesture_results.h"
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/keys/static_keys.h"
+#include "ime/core/skin/key_feedback.h"
 #include "ime/core/skin/skin_cache.h"
 #include "ime/panels/function_keys/bar_button.h"
 
@@ -40,7 +40,7 @@ KeyObject* BackspaceKey::OnAction(int result, int /*argument*/) {
     case gesture::kUp:
     case gesture::kUpLeft:
     case gesture::kUpRight:
-      if (!host_->IsComposing()) {
+      if (!IsComposingWord(*host_)) {
         PlayFeedbackSound(kOptionSound);
         host_->SetPrediction(ConfigStore::Instance()->Settings.PredictiveInput ? 0 : 1);
         host_->InvalidateKeyboard();

@@ -63,7 +63,7 @@ void CandidateBar::OnPointerDown(HWND window, int x, int y) {
 void CandidateBar::OnPointerMove(HWND window, int x, int y) {
   EventScope scope(*this);
   tracker_.OnPointerMove(window, x, y);
-  if (pressed_ == backspace_ && !moved_ && !host_->IsComposing()) FollowBackspaceDrag(x, y);
+  if (pressed_ == backspace_ && !moved_ && !IsComposingWord(*host_)) FollowBackspaceDrag(x, y);
 }
 
 void CandidateBar::FollowBackspaceDrag(int x, int y) {
@@ -141,11 +141,11 @@ bool CandidateBar::IsItem(UiElement* element) const {
 }
 
 void CandidateBar::Paint(HWND window, HDC dc, const RECT* clip) {
+  // Presses do not reach the function keys while items are shown, so they are not drawn then,
+  // not even beside a short row.
   if (items_.empty()) {
     PaintChildren(window, dc, clip, children_);
-  } else if (backspace_ != nullptr && backspace_->Intersects(clip)) {
-    // The candidates take the function keys' place, and the keys take no presses meanwhile: they
-    // are not drawn beside a short row either. The backspace control works in both states.
+  } else if (backspace_->Intersects(clip)) {
     backspace_->Paint(window, dc, clip);
   }
   for (const std::unique_ptr<CandidateItem>& item : items_) {

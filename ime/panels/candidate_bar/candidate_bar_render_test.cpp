@@ -3,15 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <set>
 
 #include "ime/core/skin/installed_skin.h"
 #include "ime/core/skin/skin_cache.h"
 #include "ime/panels/candidate_bar/backspace_key.h"
 #include "ime/panels/candidate_bar/candidate_test_support.h"
+#include "ime/panels/function_keys/function_key.h"
 #include "ime/panels/list_popup/list_popup.h"
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/test_canvas.h"
@@ -98,31 +99,30 @@ TEST_F(CandidateBarRenderTest, PaintsTheBarItsItemsAndTheMenus) {
   DeleteDC(dc);
 }
 
-TEST_F(CandidateBarRenderTest, BesideAShortRowOnlyTheBackspaceControlShows) {
-  WordEngine engine;
-  engine_ = &engine;
+TEST_F(CandidateBarRenderTest, BesideAShortRowNoFunctionKeyIsDrawn) {
   const ConfigStore& config = KeyboardTestDevice::Config();
-  const int width = config.ScreenWidth();
-  const int row = config.RowHeight();
-  Show(Words({u"so"}), u"x");
-  RECT last;
-  const_cast<CandidateItem*>(bar_->Item(1))->GetRect(&last);
+  TestCanvas canvas(config.ScreenWidth(), config.RowHeight(), SkinCache::Instance()->BackgroundColour());
+  const RECT clip{0, 0, config.ScreenWidth(), config.RowHeight()};
+  RECT options;
+  bar_->FunctionKeyOf(4)->GetRect(&options);
   RECT backspace;
   bar_->Backspace()->GetRect(&backspace);
-  const COLORREF background = SkinCache::Instance()->BackgroundColour();
-  TestCanvas canvas(width, row, background);
-  const RECT clip{0, 0, width, row};
-  bar_->Paint(device_.Window(), canvas.dc(), &clip);
-  // The function keys under the gap take no presses while candidates show, so nothing of them is
-  // drawn there; the backspace control is.
-  std::set<COLORREF> gap;
-  for (int y = 0; y < row; ++y) {
-    for (int x = last.right; x < backspace.left; ++x) gap.insert(canvas.At(x, y));
-  }
-  EXPECT_EQ(gap, (std::set<COLORREF>{background}));
-  std::set<COLORREF> control;
-  for (int x = backspace.left; x < backspace.right; ++x) control.insert(canvas.At(x, row / 2));
-  EXPECT_GT(control.size(), 2u);
+  options.right = std::min(options.right, backspace.left);  // the backspace control overlaps it
+  const auto optionsKeyDrawn = [&] {
+    canvas.Fill(SkinCache::Instance()->BackgroundColour());
+    bar_->Paint(device_.Window(), canvas.dc(), &clip);
+    for (int y = options.top; y < options.bottom; ++y) {
+      for (int x = options.left; x < options.right; ++x) {
+        if (canvas.At(x, y) != SkinCache::Instance()->BackgroundColour()) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(optionsKeyDrawn());
+  // The next-word candidates of a commit: one word.
+  bar_->SetCandidates({}, u"my", 2, u"", 0, 1, 1, 0, 0, 0);
+  ASSERT_EQ(bar_->ItemCount(), 1u);
+  EXPECT_FALSE(optionsKeyDrawn());
 }
 
 }  // namespace

@@ -281,6 +281,16 @@ TEST_F(SurfaceGesturesTest, ALongHorizontalSlideSwitchesTheLayoutOfEveryView) {
   ON_CALL(host_, IsComposing()).WillByDefault(Return(true));
   Slide(Shown(0), 120, 0);
   EXPECT_EQ(LayoutInForce(), KeyLayout::kPhonePad);
+  // The next-word candidates of a commit are no word being typed.
+  ON_CALL(host_, GetCompositionState(_)).WillByDefault([](int* associated) {
+    *associated = 1;
+    return true;
+  });
+  Slide(Shown(0), 120, 0);
+  EXPECT_EQ(LayoutInForce(), KeyLayout::kFullQwerty);
+  Slide(Shown(0), -120, 0);
+  EXPECT_EQ(LayoutInForce(), KeyLayout::kPhonePad);
+  ON_CALL(host_, GetCompositionState(_)).WillByDefault(Return(false));
   ON_CALL(host_, IsComposing()).WillByDefault(Return(false));
   Settings().NoSwipeLayoutSwitch = 1;
   Slide(Shown(0), 120, 0);
@@ -457,6 +467,9 @@ TEST_F(SurfaceGesturesTest, OnTheStrokeSurfaceMenusAndPaintingSendNoStrokes) {
   // A letter layout chosen while the stroke surface is current.
   ON_CALL(host_, HasActiveEngine()).WillByDefault(Return(true));
   Build(kStrokeSurfaceName);
+  Settings().PhonePad = 0;
+  Settings().FullQwerty = 1;
+  surfaces_->ViewAt(0)->SelectKeySet();
   UiElement& q = Shown(0);
   Down(CentreOf(q));
   device_.Clock().Advance(800);

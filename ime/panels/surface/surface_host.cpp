@@ -16,12 +16,14 @@ namespace {
 // The name of the selected surface's provider.
 const std::u16string kSelectedSurfaceValue = SettingName(kSettingSelectedSurface);
 
+// The stored surface, when it has a view; else the first surface. A surface beyond the views would
+// leave a keyboard that shows and types nothing, after every restart.
 int StoredSurfaceIndex(SurfaceProviderList& providers) {
   if (!ClassKeyValueExists(kSelectedSurfaceValue.c_str())) return 0;
   std::array<char16_t, 261> name{};
   if (!ReadClassKeyString(kSelectedSurfaceValue.c_str(), name)) return 0;
   const int index = providers.FindProviderByName(name.data());
-  return index < 0 ? 0 : index;
+  return index < 0 || index >= SurfaceHost::kMaxViews ? 0 : index;
 }
 
 // The toolbar's shift button: a tap steps off, one capital, caps lock; a long press or slide down
@@ -47,6 +49,12 @@ SurfaceHost::SurfaceHost(KeyboardHost* host, SurfaceProviderList& providers)
     views_[static_cast<std::size_t>(i)] = std::make_unique<SurfaceView>(host, i, this);
   current_ = StoredSurfaceIndex(providers_);
   SaveLayout();
+  // A start on the stroke surface shows its Phone Pad as a selection would; the layout saved here
+  // comes back with the next surface.
+  SurfaceProvider* provider = ProviderAt(current_);
+  if (provider && host_->IsStrokeSurfaceName(provider->GetName()) &&
+      ConfigStore::Instance()->Settings.PhonePad == 0)
+    ApplyLayout(0, 1);
   Layout(0, 4 * ConfigStore::Instance()->RowHeight(), 0);
 }
 
@@ -79,7 +87,8 @@ void SurfaceHost::ApplyLayout(int fullQwerty, int phonePad) {
 }
 
 void SurfaceHost::SelectSurface(int index) {
-  if (index < 0 || index >= providers_.ProviderCount()) return;
+  // Only a surface with a view can be typed on.
+  if (index < 0 || index >= providers_.ProviderCount() || ViewAt(index) == nullptr) return;
   const HeldSettings& settings = ConfigStore::Instance()->Settings;
   if (!host_->IsStrokeSurface()) {
     SaveLayout();

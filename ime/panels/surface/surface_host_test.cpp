@@ -47,13 +47,34 @@ TEST_F(SurfaceHostTest, MakesViewsForTheFirstFourProvidersAndRemembersTheSelecte
   EXPECT_EQ(surfaces.ViewAt(4), nullptr);
   EXPECT_EQ(surfaces.Engine(), &engine_);
 
-  // The fifth surface can be selected but has no view: nothing is forwarded.
-  surfaces.SelectSurface(4);
-  EXPECT_EQ(StoredSurface(), u"Swedish");
-  EXPECT_EQ(surfaces.Engine(), nullptr);
-  surfaces.OnPointerDown(device_.Window(), 10, 60);
-  surfaces.SelectSurface(5);  // beyond the providers: nothing changes
-  EXPECT_EQ(surfaces.CurrentIndex(), 4);
+  // The fifth surface has no view: selecting it, or a surface beyond the providers, changes
+  // nothing.
+  for (const int index : {4, 5}) {
+    surfaces.SelectSurface(index);
+    EXPECT_EQ(surfaces.CurrentIndex(), 2);
+    EXPECT_EQ(StoredSurface(), u"French");
+    EXPECT_EQ(surfaces.Engine(), &engine_);
+  }
+}
+
+TEST_F(SurfaceHostTest, AStoredSurfaceWithoutAViewStartsOnTheFirstSurface) {
+  AddProviders({u"English", u"German", u"French", u"Dutch", u"Swedish"});
+  ASSERT_TRUE(WriteClassKeyString(u"6", u"Swedish"));
+  SurfaceHost surfaces(&host_, list_);
+  EXPECT_EQ(surfaces.CurrentIndex(), 0);
+  EXPECT_EQ(surfaces.Engine(), &engine_);
+}
+
+TEST_F(SurfaceHostTest, AStartOnTheStrokeSurfaceShowsThePhonePadAndGivesTheLayoutBack) {
+  AddProviders({u"English", kStrokeSurfaceName});
+  ASSERT_TRUE(WriteClassKeyString(u"6", kStrokeSurfaceName));
+  ASSERT_EQ(LayoutInForce(), KeyLayout::kFullQwerty);
+  SurfaceHost surfaces(&host_, list_);
+  FollowCurrentSurface(surfaces);
+  EXPECT_EQ(surfaces.CurrentIndex(), 1);
+  EXPECT_EQ(LayoutInForce(), KeyLayout::kPhonePad);
+  surfaces.SelectSurface(0);
+  EXPECT_EQ(LayoutInForce(), KeyLayout::kFullQwerty);
 }
 
 TEST_F(SurfaceHostTest, AnUnknownStoredNameSelectsTheFirstSurface) {

@@ -33,6 +33,8 @@ constexpr std::uint16_t kFirstBottomVexaKey = 266;
 constexpr std::array<std::uint16_t, 14> kPhonePadCodes = {256, 300, 301, 302, 260, 261, 303,
                                                           304, 305, 265, 266, 306, 307, 308};
 constexpr std::uint16_t kPhonePadEnterCode = 260;
+constexpr std::size_t kPhonePadEnterCell = 4;
+static_assert(kPhonePadCodes[kPhonePadEnterCell] == kPhonePadEnterCode);
 constexpr std::uint16_t kPhonePadBackspaceCode = 265;
 constexpr int kPhonePadSpaceCell = 14;
 constexpr std::array<int, 4> kLetterSlotOrder = {0, 5, 10, 1};
@@ -209,6 +211,10 @@ const ChildList& SurfaceView::KeySet(KeyLayout layout) const {
 void SurfaceView::SelectKeySet() {
   children_ = KeySet(LayoutInForce());
   Layout(0, 4 * ConfigStore::Instance()->RowHeight(), 0);
+}
+
+void SurfaceView::RedrawPhonePadEnterKey() {
+  if (padSet_.size() > kPhonePadEnterCell) padSet_[kPhonePadEnterCell]->Invalidate();
 }
 
 void SurfaceView::Layout(int x, int y, int flag) {

@@ -70,6 +70,8 @@ class SurfaceView : public PanelBase,
   void OnTypedKeysChanged(std::span<KeyObject* const> typedKeys, bool redraw);
   // Shows the key set of the layout in force.
   void SelectKeySet();
+  // Redraws the Phone Pad's ENTER (code 260, cell 4).
+  void RedrawPhonePadEnterKey();
   void RebuildLetterTables();
   // `direction` 0 (leftward) or 1 (rightward) moves to the previous or next layout.
   void SwitchLayoutBySwipe(int direction);

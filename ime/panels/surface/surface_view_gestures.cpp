@@ -438,7 +438,7 @@ void SurfaceView::OnHorizontalSlide(HWND window, int direction, int x, int y) {
 }
 
 void SurfaceView::SwitchLayoutBySwipe(int direction) {
-  if (host_->IsComposing() || IsStrokeSurface()) return;
+  if (IsComposingWord(*host_) || IsStrokeSurface()) return;
   PlayFeedbackSound(kSlideSound);
   const KeyLayout from = LayoutInForce();
   const KeyLayout to = NextLayout(from, direction);

@@ -128,7 +128,7 @@ void Toolbar::OnGestureEnd(int result, UiElement* /*element*/) {
 void Toolbar::PressButton(ToolbarButton* button, int result) {
   const int id = button->Id();
   // Switching prediction, language or Chinese mode mid-word would strand the typed keys.
-  if ((id == kPrediction || id == kLanguage || id == kChineseMode) && host_->IsComposing()) return;
+  if ((id == kPrediction || id == kLanguage || id == kChineseMode) && IsComposingWord(*host_)) return;
   switch (id) {
     case kShift:
     case kNextPage:

@@ -42,6 +42,10 @@ class ToolbarTest : public ::testing::Test {
     ON_CALL(host_, TopPanelKind()).WillByDefault([this] { return topKind_; });
     ON_CALL(host_, ChineseMode()).WillByDefault([this] { return chineseMode_; });
     ON_CALL(host_, IsComposing()).WillByDefault([this] { return composing_; });
+    ON_CALL(host_, GetCompositionState(_)).WillByDefault([this](int* associated) {
+      *associated = nextWords_ ? 1 : 0;
+      return composing_;
+    });
     ON_CALL(host_, OnKey(_, _, _)).WillByDefault([this](KeyObject* key, int, int) {
       sent_.push_back({key->KeyCode(), std::u16string(key->Label()), key->EndsWord()});
     });
@@ -72,6 +76,8 @@ class ToolbarTest : public ::testing::Test {
   PanelKind topKind_ = PanelKind::kSurfaceHost;
   int chineseMode_ = 0;
   bool composing_ = false;
+  // The bar's items are the next-word candidates of a commit.
+  bool nextWords_ = false;
   std::vector<SentKey> sent_;
   Toolbar toolbar_{&host_};
 };
@@ -194,6 +200,19 @@ TEST_F(ToolbarTest, WhileComposingOnlyTheModeButtonsRest) {
   chineseMode_ = 0;
   KeyboardTestDevice::Config().Settings.PredictiveInput = 1;
   EXPECT_CALL(host_, SetPrediction(0));
+  Tap(1);
+}
+
+TEST_F(ToolbarTest, NextWordCandidatesLeaveTheModeButtonsFree) {
+  composing_ = true;
+  nextWords_ = true;
+  KeyboardTestDevice::Config().Settings.PredictiveInput = 1;
+  EXPECT_CALL(host_, SetPrediction(0));
+  EXPECT_CALL(host_, ShowLanguageMenu());
+  Tap(1);
+  Tap(2);
+  chineseMode_ = 3;
+  EXPECT_CALL(host_, CycleChineseMode(3));
   Tap(1);
 }
 

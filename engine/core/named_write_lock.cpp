@@ -1,4 +1,4 @@
-#include "engine/chinese/dictionary_write_lock.h"
+#include "engine/core/named_write_lock.h"
 
 #include "platform/base/kernel_objects.h"
 #include "platform/locks/locks.h"
@@ -7,8 +7,7 @@ namespace {
 constexpr DWORD kWaitMilliseconds = 1000;
 }
 
-DictionaryWriteLock::DictionaryWriteLock()
-    : mutex_(CreateMutexW(nullptr, FALSE, u"_skarlund_chs_dic_usr_mutex")) {
+NamedWriteLock::NamedWriteLock(const char16_t* name) : mutex_(CreateMutexW(nullptr, FALSE, name)) {
   if (!mutex_) return;
   const DWORD result = WaitForSingleObject(mutex_, kWaitMilliseconds);
   // Only a wait that timed out means another writer is busy; a failed wait still lets this one
@@ -17,7 +16,7 @@ DictionaryWriteLock::DictionaryWriteLock()
   owned_ = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
 }
 
-DictionaryWriteLock::~DictionaryWriteLock() {
+NamedWriteLock::~NamedWriteLock() {
   if (owned_) ReleaseMutex(mutex_);
   if (mutex_) CloseHandle(mutex_);
 }

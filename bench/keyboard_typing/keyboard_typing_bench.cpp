@@ -1,0 +1,132 @@
+// Typing on the installed keyboard as the device's input panel drives it: the build's package
+// installed into a device of its own, the English surface's Full QWERTY keys of the VGA screen
+// tapped one after another, every paint and every commit as a person's typing makes them.
+// Resident memory (and the heap in use) is read after a warm-up and again after 10,000 more keys;
+// the keyboard keeps nothing per key, so it should grow by well under a megabyte.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/support/resident_memory.h"
+#include "host/answering_host_services.h"
+#include "host/device_session.h"
+#include "host/package_installer.h"
+#include "host/script.h"
+#include "host/script_player.h"
+#include "platform/clock/clock.h"
+#include "platform/clock/real_clock.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/registry/registry.h"
+#include "platform/screen/screen.h"
+#include "platform/testing/temp_device_root.h"
+#include "platform/text/utf16.h"
+
+namespace {
+
+constexpr char16_t kClassKey[] = u"CLSID\\{4A7E1D52-93C0-4f6b-A1D8-5E2B7C90F314}";
+// Setting 6 names the surface in use; 101..118 mark the first-start tips as seen, which would
+// otherwise take the first taps.
+constexpr char16_t kSurfaceSetting[] = u"6";
+constexpr const char16_t* kTipSettings[] = {u"101", u"102", u"114", u"117", u"118"};
+
+// The first keys load fonts, glyphs, images and dictionary pages once.
+constexpr int kWarmUpKeys = 2000;
+constexpr int kMeasuredKeys = 10000;
+// Common words, so commits teach the dictionary words it has.
+constexpr char kText[] = "the quick brown fox jumps over the lazy dog and then it runs away ";
+
+// The centres of the Full QWERTY keys and of the space control on the VGA screen.
+std::map<char, POINT> KeyCentres() {
+  std::map<char, POINT> keys;
+  const auto row = [&keys](const char* letters, const std::vector<int>& xs, int y) {
+    for (std::size_t i = 0; letters[i] != '\0'; ++i) keys[letters[i]] = {xs[i], y};
+  };
+  row("qwertyuiop", {24, 71, 118, 165, 213, 262, 310, 358, 406, 454}, 410);
+  row("asdfghjkl", {24, 71, 118, 165, 213, 262, 310, 358, 406}, 480);
+  row("zxcv bnm", {24, 71, 118, 165, 240, 310, 358, 406}, 550);
+  return keys;
+}
+
+// `count` taps through the text from `offset` on, each followed by a short pause.
+std::vector<ScriptCommand> Taps(int offset, int count) {
+  static const std::map<char, POINT> keys = KeyCentres();
+  std::ostringstream script;
+  const std::string text = kText;
+  for (int i = 0; i < count; ++i) {
+    const POINT key = keys.at(text[static_cast<std::size_t>(offset + i) % text.size()]);
+    script << "tap " << key.x << ' ' << key.y << "\nwait 40\n";
+  }
+  return ParseScript(script.str());
+}
+
+void SetClassValue(const char16_t* name, DWORD type, const BYTE* data, DWORD size) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_CLASSES_ROOT, kClassKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS) {
+    return;
+  }
+  RegSetValueExW(key, name, 0, type, data, size);
+  RegCloseKey(key);
+}
+
+// Installs the build's package into the current device root and picks the English surface.
+bool InstallKeyboard(const TempDeviceRoot& root) {
+  const std::filesystem::path package = root.Host("package");
+  std::filesystem::create_directories(package);
+  std::filesystem::copy(std::filesystem::path(SKARLUND_BUILD_DEVICE_ROOT) / "Program Files",
+                        package / "Program Files", std::filesystem::copy_options::recursive);
+  std::ostringstream report;
+  if (!InstallPackage(package, report)) return false;
+  const std::u16string english = u"English";
+  SetClassValue(kSurfaceSetting, REG_SZ, reinterpret_cast<const BYTE*>(english.c_str()),
+                static_cast<DWORD>((english.size() + 1) * sizeof(char16_t)));
+  const BYTE seen[4] = {1, 0, 0, 0};
+  for (const char16_t* tip : kTipSettings) SetClassValue(tip, REG_DWORD, seen, sizeof seen);
+  return true;
+}
+
+void BM_MemoryOverTenThousandKeys(benchmark::State& state) {
+  for (auto _ : state) {
+    TempDeviceRoot root("typing-bench");
+    const AnsweringHostServices services({});
+    if (!InstallKeyboard(root)) {
+      state.SkipWithError("the package did not install");
+      return;
+    }
+    ConfigureScreen(480, 640, 0);
+    const auto clock = std::make_shared<VirtualClock>();
+    InstallClock(clock);
+    std::ostringstream errors;
+    {
+      DeviceSession session(480, 640, 0);
+      ScriptPlayer player(session, *clock, errors);
+      // The script is made before the first reading: its own memory does not count.
+      const std::vector<ScriptCommand> measured = Taps(kWarmUpKeys, kMeasuredKeys);
+      player.Play(Taps(0, kWarmUpKeys));
+      const long before = ResidentKibibytes();
+      const std::size_t heapBefore = mallinfo2().uordblks;
+      player.Play(measured);
+      const long after = ResidentKibibytes();
+      const std::size_t heapAfter = mallinfo2().uordblks;
+      state.counters["keys"] = kMeasuredKeys;
+      state.counters["rss_before_kib"] = static_cast<double>(before);
+      state.counters["rss_after_kib"] = static_cast<double>(after);
+      state.counters["rss_growth_kib"] = static_cast<double>(after - before);
+      // The heap in use, which the resident size hides behind pages malloc keeps.
+      state.counters["heap_growth_kib"] =
+          (static_cast<double>(heapAfter) - static_cast<double>(heapBefore)) / 1024;
+      state.counters["field_units"] = static_cast<double>(session.Field().Text().size());
+    }
+    InstallClock(std::make_shared<RealClock>());
+  }
+}
+BENCHMARK(BM_MemoryOverTenThousandKeys)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,22 @@
+# Installs the package into a fresh device root with the chosen surfaces, selects a surface when
+# one is named, and plays the script in the root's folder; fails with the device's own words.
+file(REMOVE_RECURSE "${ROOT}")
+file(MAKE_DIRECTORY "${ROOT}")
+execute_process(COMMAND "${DEVICE}" --root "${ROOT}" install --surfaces "${SURFACES}" "${PACKAGE}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "installing with ${SURFACES} failed:\n${output}")
+endif()
+if(SELECTED)
+  execute_process(COMMAND "${REG}" --root "${ROOT}" set "HKCR\\CLSID\\{4A7E1D52-93C0-4f6b-A1D8-5E2B7C90F314}"
+                          /v 6 /t REG_SZ /d "${SELECTED}"
+                  RESULT_VARIABLE result OUTPUT_QUIET)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cannot select ${SELECTED}")
+  endif()
+endif()
+execute_process(COMMAND "${DEVICE}" --root "${ROOT}" play "${SCRIPT}" WORKING_DIRECTORY "${ROOT}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE text ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${SCRIPT} failed: ${errors}the field holds: ${text}")
+endif()

@@ -1,0 +1,42 @@
+#include "host/text_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every character one pixel wide: a width is a count of characters.
+int OnePixelEach(std::u16string_view text) { return static_cast<int>(text.size()); }
+
+TEST(WrapRowsTest, BreaksAtWordBoundariesToTheWidth) {
+  const struct {
+    const char* name;
+    std::u16string text;
+    int width;
+    std::vector<TextRow> rows;
+  } cases[] = {
+      {"empty", u"", 10, {{0, 0}}},
+      {"fits", u"hello", 10, {{0, 5}}},
+      {"breaks after the blank", u"hello world", 8, {{0, 6}, {6, 11}}},
+      {"blanks hang past the edge", u"hello   world", 5, {{0, 8}, {8, 13}}},
+      {"as many words as fit", u"a bc de fgh", 5, {{0, 5}, {5, 8}, {8, 11}}},
+      {"a long word is cut between characters", u"abcdefghij", 4, {{0, 4}, {4, 8}, {8, 10}}},
+      {"a long word after a short one", u"ab cdefgh", 4, {{0, 3}, {3, 7}, {7, 9}}},
+      {"line feeds end rows", u"ab\n\ncd", 10, {{0, 2}, {3, 3}, {4, 6}}},
+      {"a line feed at the end opens a row", u"ab\n", 10, {{0, 2}, {3, 3}}},
+      {"lines wrap each on their own", u"aa bb\ncc dd", 3, {{0, 3}, {3, 5}, {6, 9}, {9, 11}}},
+      {"no room still shows a character a row", u"abc", 0, {{0, 1}, {1, 2}, {2, 3}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WrapRows(c.text, c.width, &OnePixelEach), c.rows) << c.name;
+}
+
+TEST(WrapRowsTest, TheCaretStandsInTheRowThatStartsAtOrBeforeIt) {
+  const std::vector<TextRow> rows = WrapRows(u"hello world\nok", 8, &OnePixelEach);
+  ASSERT_EQ(rows, (std::vector<TextRow>{{0, 6}, {6, 11}, {12, 14}}));
+  const std::pair<std::size_t, std::size_t> positions[] = {{0, 0}, {5, 0}, {6, 1}, {11, 1}, {12, 2}, {14, 2}};
+  for (const auto& [position, row] : positions) EXPECT_EQ(RowOfPosition(rows, position), row) << position;
+}
+
+}  // namespace
