@@ -12,13 +12,14 @@ namespace {
 constexpr int kLargeGlyphHeight = 15;
 constexpr int kSmallGlyphHeight = 10;
 constexpr int kSmallestHeight = 6;
-// Where the ink of a large letter may go in its cell, in units. Its foot stays clear of the hint
-// glyph below it on the tightest keys (landscape and the smallest size put the hint's cell 16u
-// below the letter's, and a hint's ink starts more than 2u into its cell).
+// Where the ink of a large letter may go in its cell, in units. On the tightest keys (landscape
+// and the smallest size) the cell's top is the key's top, above the face's lit edge, and the hint
+// glyph's cell starts 16u below it, its ink more than 2u further down: the letter keeps clear of
+// both.
 constexpr int kLargeInkLeft = 1;
 constexpr int kLargeInkRight = 12;
-constexpr int kLargeInkTop = 1;
-constexpr int kLargeInkBottom = 16;
+constexpr int kLargeInkTop = 3;
+constexpr int kLargeInkBottom = 17;
 
 // A glyph drawn on a scratch canvas with room around the text box, and where its ink fell.
 struct Trial {

@@ -153,8 +153,9 @@ TEST_F(SkinSetTest, GlyphCellsHoldInkOnlyWhereKeysCopyThem) {
           for (int x = left; x < left + 15 * u; ++x) {
             if (strip.canvas->At(x, y) == strip.key) continue;
             ++ink;
-            // Groups copy 12u x 18u from (u, u); below 16u the hint of the tightest keys begins.
-            EXPECT_TRUE(x - left >= u && x - left < 12 * u && y >= u && y < 16 * u)
+            // Groups copy 12u x 18u from (u, u); on the tightest keys the face's edge is above 3u
+            // and the hint's ink below 17u.
+            EXPECT_TRUE(x - left >= u && x - left < 12 * u && y >= 3 * u && y < 17 * u)
                 << strip.image.file << " at u " << u << ": glyph " << glyph.index << " has ink at ("
                 << x - left << ", " << y << ")";
           }
