@@ -7,6 +7,7 @@
 #include "host/window_object.h"
 #include "platform/graphics/gdi.h"
 #include "platform/modules/modules.h"
+#include "platform/registry/registry.h"
 #include "platform/screen/screen.h"
 #include "platform/services/debug_output.h"
 #include "platform/text/utf16.h"
@@ -47,6 +48,17 @@ std::optional<CLSID> FirstInputMethod() {
     return 0;
   });
   return found;
+}
+
+// Why no input method was found: the registry itself may be what can't be read (a damaged file),
+// and then the device says so rather than that nothing is registered.
+std::u16string NoInputMethodStatus() {
+  HKEY key = nullptr;
+  const LONG result = RegOpenKeyExW(HKEY_CLASSES_ROOT, u"CLSID", 0, KEY_READ, &key);
+  if (key) RegCloseKey(key);
+  if (result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND) return u"No input method is registered.";
+  return u"The device's registry cannot be read (error " + WideFromInt(result) +
+         u"), so no input method can be found.";
 }
 
 }  // namespace
@@ -123,7 +135,7 @@ void InputPanel::Follow() {
     if (!first) {
       Unload();
       hasCurrent_ = false;
-      return Fail(u"No input method is registered.");
+      return Fail(NoInputMethodStatus());
     }
     wanted = *first;
     SipSetCurrentIM(&wanted);

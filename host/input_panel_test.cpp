@@ -60,6 +60,15 @@ TEST_F(InputPanelTest, SaysSoWhenNoInputMethodIsRegistered) {
   EXPECT_TRUE(Play(session, Tap(kHiButton) + "expect-text \"\"\n")) << errors_;
 }
 
+// A damaged registry file is not the same as an empty registry: the device says which it is.
+TEST_F(InputPanelTest, SaysSoWhenTheRegistryCannotBeRead) {
+  WriteHostFile("registry.db", std::string(4096, 'x'));
+  DeviceSession session;
+  EXPECT_FALSE(session.Panel().HasInputMethod());
+  EXPECT_EQ(session.Panel().Status(),
+            u"The device's registry cannot be read (error 1009), so no input method can be found.");
+}
+
 TEST_F(InputPanelTest, FollowsWhatAnotherProcessChanges) {
   ASSERT_TRUE(InstallTestPackage()) << report_.str();
   // A second input method whose module is missing.

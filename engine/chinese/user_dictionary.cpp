@@ -18,6 +18,7 @@ std::size_t BlockSize(int depth) { return 2 * static_cast<std::size_t>(depth) + 
 }  // namespace
 
 std::uint32_t UserDictionary::Limit() const {
+  if (wholeFile_) return static_cast<std::uint32_t>(std::min<std::size_t>(bytes_->Size(), 0xFFFFFF));
   const std::uint32_t used = bytes_->U24(0).value_or(0);
   return static_cast<std::uint32_t>(std::min<std::size_t>(used, bytes_->Size()));
 }
@@ -177,6 +178,33 @@ void UserDictionary::ForEachBlock(std::uint32_t node, const std::function<bool(s
     }
     block = next;
   }
+}
+
+// A damaged file may link one node from several places: each is surveyed once.
+void UserDictionary::SurveyBelow(std::uint32_t node, std::vector<bool>& seen, std::uint32_t& end) {
+  if (seen[node]) return;
+  seen[node] = true;
+  end = std::max(end, node + static_cast<std::uint32_t>(chs::kUserNodeSize));
+  const int depth = Depth(node);
+  if (depth > 0) {
+    ForEachBlock(node, [&](std::uint32_t block) {
+      end = std::max(end, block + static_cast<std::uint32_t>(BlockSize(depth)));
+      return true;
+    });
+  }
+  ForEachChild(node, [&](std::uint32_t child) { SurveyBelow(child, seen, end); });
+}
+
+std::uint32_t UserDictionary::ReachableEnd() {
+  const bool repairs = repairs_;
+  repairs_ = false;
+  wholeFile_ = true;
+  std::vector<bool> seen(Limit());
+  std::uint32_t end = chs::kUserHeaderSize;
+  if (NodeFits(RootNode())) SurveyBelow(RootNode(), seen, end);
+  wholeFile_ = false;
+  repairs_ = repairs;
+  return end;
 }
 
 CompactString UserDictionary::FirstWord(std::uint32_t node) {

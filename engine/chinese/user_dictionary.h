@@ -44,6 +44,10 @@ class UserDictionary : public DictionaryStore {
   // While allowed, links found damaged are cut or relinked in the file as well.
   void AllowRepairs(bool allowed) { repairs_ = allowed; }
 
+  // The end of the last node or word block reachable from the root, its links read against the
+  // whole mapped file rather than the used size (which may be what is damaged). Writes nothing.
+  std::uint32_t ReachableEnd();
+
   // Bytes in use: the used size, but never more than is mapped.
   std::uint32_t Limit() const;
   const DictionaryBytes& Bytes() const { return *bytes_; }
@@ -55,7 +59,9 @@ class UserDictionary : public DictionaryStore {
   bool ValidChild(std::uint32_t node, std::uint32_t child) const;
   void ForEachChild(std::uint32_t node, const std::function<void(std::uint32_t)>& visit);
   void WalkNode(std::uint32_t node, int minDepth, int maxDepth);
+  void SurveyBelow(std::uint32_t node, std::vector<bool>& seen, std::uint32_t& end);
 
   const DictionaryBytes* bytes_;
   bool repairs_ = false;
+  bool wholeFile_ = false;  // links are read against the mapped size, not the used size
 };

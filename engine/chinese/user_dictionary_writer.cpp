@@ -21,9 +21,6 @@ constexpr std::uint32_t kFirstBlock = 14;
 // The file grows by this much, early enough that most words only move the used size.
 constexpr std::size_t kGrowthStep = 65536;
 constexpr std::size_t kGrowthMargin = 100;
-// Room left after the last nonzero byte when the used size is mended: the zero characters and
-// links that may end a chain (a few whole deleted words of the longest length).
-constexpr std::size_t kTrailingZeroRoom = 4 * (2 * chs::kMaxWordLength + 3);
 
 std::uint32_t BlockSize(std::size_t characters) { return static_cast<std::uint32_t>(2 * characters + 3); }
 
@@ -66,19 +63,17 @@ bool UserDictionaryWriter::Prepare() {
   return true;
 }
 
-// The bytes beyond the used size are free and zero. Nonzero bytes there prove the used size wrong
-// (a damaged field, or a writer cut short before it moved it), so it moves past them, with room
-// for the zero bytes that may end what they belong to (a last link, deleted words): writing over
-// them would cut words that are still linked.
+// The used size is proven wrong when a node or word block reachable from the root ends beyond it,
+// or when the bytes beyond it, which are free and zero, are not (a damaged field, or a writer cut
+// short before it moved it). It then moves past all of them: writing over them would cut words
+// that are still linked.
 void UserDictionaryWriter::MendUsedSize() {
   const DictionaryBytes& bytes = file_.bytes;
   const std::uint32_t used = bytes.U24(0).value_or(0);
-  const bool fits = used >= chs::kUserHeaderSize && used <= bytes.Size();
   std::size_t end = bytes.Size();
-  const std::size_t from = fits ? used : chs::kUserHeaderSize;
-  while (end > from && bytes.Base()[end - 1] == 0) --end;
-  if (fits && end == from) return;
-  const std::size_t mended = end == from ? from : end + kTrailingZeroRoom;
+  while (end > chs::kUserHeaderSize && bytes.Base()[end - 1] == 0) --end;
+  const std::size_t mended = std::max<std::size_t>(end, store_.ReachableEnd());
+  if (used >= chs::kUserHeaderSize && used <= bytes.Size() && used >= mended) return;
   bytes.WriteU24(0, static_cast<std::uint32_t>(std::min<std::size_t>(mended, 0xFFFFFF)));
   const std::u16string trace = file_.path + u": used size mended";
   OutputDebugStringW(trace.c_str());

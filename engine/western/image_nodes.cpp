@@ -56,6 +56,32 @@ std::optional<ChildTable> ChildTableOf(const ImageView& image, const ImageEntry&
   return ReadChildTable(image, entry.target);
 }
 
+namespace {
+
+// Every entry's target lies inside the file and the keys ascend; the entries' own child tables
+// are checked the same way while levels remain.
+bool TableAddsUp(const ImageView& image, const ChildTable& table, int levels) {
+  int previousKey = -1;
+  for (int index = 0; index < table.count; ++index) {
+    const ImageEntry entry = ReadEntry(image, table, index);
+    if (entry.key <= previousKey ||
+        ((entry.HasChildTable() || entry.HasWordNode()) && entry.target >= image.Size()))
+      return false;
+    previousKey = entry.key;
+    if (levels == 0 || !entry.HasChildTable()) continue;
+    const std::optional<ChildTable> child = ChildTableOf(image, entry);
+    if (!child || !TableAddsUp(image, *child, levels - 1)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ImageTablesAddUp(const ImageView& image) {
+  const std::optional<ChildTable> root = RootTable(image);
+  return root && TableAddsUp(image, *root, 1);
+}
+
 std::optional<WordNode> WordNodeOf(const ImageView& image, const ImageEntry& entry) {
   if (!entry.HasWordNode()) return std::nullopt;
   if (!entry.HasChildTable()) return WordNode::Read(image, entry.target);

@@ -40,6 +40,10 @@ std::optional<ImageEntry> FindChildEntry(const ImageView& image, const ChildTabl
                                          std::uint8_t letter);
 std::optional<ChildTable> ChildTableOf(const ImageView& image, const ImageEntry& entry);
 
+// The first two levels of the tree add up: tables with sorted keys whose entries lead inside the
+// file. Cheap enough for every opening, and enough to refuse a file cut short or of other bytes.
+bool ImageTablesAddUp(const ImageView& image);
+
 // One {u8 tag, text} entry of a variant block (tag = mode) or a continuation block (tag = priority).
 struct TaggedText {
   std::uint8_t tag = 0;

@@ -1,14 +1,22 @@
 #include "engine/western/mapped_image.h"
 
+#include <set>
+#include <string>
+
+#include "engine/western/image_nodes.h"
 #include "platform/base/kernel_objects.h"
 #include "platform/files/files.h"
+#include "platform/paths/device_path.h"
 #include "platform/services/debug_output.h"
 #include "platform/services/message_box.h"
 #include "platform/text/utf16.h"
 
 namespace {
 
+// The keyboard asks for a surface's engine again and again: one message for each image a run.
 void ReportOpenFailure(const std::u16string& path, DWORD error) {
+  static std::set<std::string> reported;
+  if (!reported.emplace(DeviceToHostPath(path).value_or(Utf16ToUtf8(path))).second) return;
   const std::u16string text = u"Failed to open dictionary file!\n" + path;
   const std::u16string caption = WideFromInt(error);
   MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK);
@@ -42,7 +50,15 @@ bool MappedImage::Open(std::u16string_view pathView) {
     OutputDebugStringW(trace.c_str());
     return false;
   }
-  view_ = ImageView(static_cast<std::uint8_t*>(base), size);
+  const ImageView mapped(static_cast<std::uint8_t*>(base), size);
+  if (!ImageTablesAddUp(mapped)) {
+    UnmapViewOfFile(base);
+    const std::u16string trace = u"dictionary image refused, its tables do not add up: " + path;
+    OutputDebugStringW(trace.c_str());
+    ReportOpenFailure(path, ERROR_FILE_INVALID);
+    return false;
+  }
+  view_ = mapped;
   return true;
 }
 

@@ -16,8 +16,9 @@ class MappedImage {
 
   // Opens an existing image. When the file cannot be opened the user is told in a message box
   // ("Failed to open dictionary file!\n" and the path, the error number as the caption); a file
-  // that cannot be mapped (an empty one, say) fails silently. Either way no image is held; an
-  // image opened before is let go first.
+  // that cannot be mapped (an empty one, say) fails silently, and one whose tables do not add up
+  // (cut short, or other bytes) is refused with the message. The message comes once for each
+  // image in a run. Either way no image is held; an image opened before is let go first.
   bool Open(std::u16string_view path);
 
   const ImageView& View() const { return view_; }

@@ -77,9 +77,17 @@ bool SeekTo(HANDLE file, DWORD position) {
 bool CutAt(HANDLE file, DWORD position) { return SeekTo(file, position) && SetEndOfFile(file); }
 
 // The end of the last whole line (just after its line feed, or after the mark); the size itself
-// when the file ends in one, or when no line end is near enough to prove the tail torn.
+// when the file ends in one, when no line end is near enough to prove the tail torn, or when the
+// file is not in the current format.
 DWORD WholeLinesEnd(HANDLE file, DWORD size) {
   if (size <= 2) return size;
+  // Only the current format's lines are known well enough to cut: other bytes are left whole.
+  std::uint8_t mark[2] = {};
+  DWORD markRead = 0;
+  if (!SeekTo(file, 0) || !ReadFile(file, mark, 2, &markRead, nullptr) || markRead != 2 || mark[0] != 0xFF ||
+      mark[1] != 0xFE) {
+    return size;
+  }
   const DWORD start = size - std::min(size - 2, kTornLineWindow);
   const DWORD from = start + (start % 2);  // units start at even offsets
   std::vector<std::uint8_t> tail(size - from);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/western/test_coding_provider.h"
+#include "engine/western/user_word_file.h"
 #include "platform/locks/locks.h"
 #include "platform/services/recording_host_services.h"
 #include "platform/testing/device_root_test.h"
@@ -93,6 +94,25 @@ TEST_F(WesternDictionaryTest, AnEmptyImageFileHoldsNoWordsAndShowsNothing) {
   EXPECT_TRUE(host_.DebugOutput()[0].starts_with(u"dictionary image not mapped"));
   EXPECT_TRUE(dictionary->Image().Empty());
   EXPECT_FALSE(dictionary->ContainsWord("a"));
+}
+
+// An image cut short, or a file of zeros, would give wrong words or none: it is refused like a
+// missing one, with a trace, and the message comes once however often the engine is made.
+TEST_F(WesternDictionaryTest, AnImageWhoseTablesDoNotAddUpIsRefusedWithOneMessageARun) {
+  const std::vector<std::uint8_t> image =
+      BuildImage(ReadSourceText("apple\t4\nbanana\t3\ncherry\t5\nmelon\t2\nzebra\t1\n", "test"));
+  const std::string cases[] = {
+      std::string(image.begin(), image.begin() + static_cast<long>(image.size() / 2)),
+      std::string(image.size(), '\0')};
+  for (const std::string& bytes : cases) {
+    WriteHostFile(kImage, bytes);
+    EXPECT_TRUE(Open()->Image().Empty());
+    EXPECT_TRUE(Open()->Image().Empty());
+  }
+  EXPECT_EQ(host_.MessageBoxes().size(), 1u);
+  EXPECT_EQ(host_.DebugOutput().size(), 4u);
+  WriteHostFile(kImage, std::string(image.begin(), image.end()));
+  EXPECT_TRUE(Open()->FindNode("zebra"));
 }
 
 TEST_F(WesternDictionaryTest, LearnedLevelsAreWrittenIntoTheImageFile) {
@@ -286,6 +306,11 @@ TEST_F(WesternDictionaryTest, AnAppendNeverJoinsATornLine) {
   limit.reset();
   EXPECT_FALSE(appended);
   EXPECT_EQ(ReadHostFile(kList), Wide(u"cat 4\ndog 5\n"));
+
+  // Bytes of another format (a list not yet converted) are never taken for a torn line.
+  WriteHostFile(kList, "cat 5\ndog");
+  ASSERT_TRUE(AppendToUserFile(UserListPathOf(kFolder), UserListLine(u"emu", 3)));
+  EXPECT_TRUE(ReadHostFile(kList).starts_with("cat 5\ndog"));
 }
 
 TEST_F(WesternDictionaryTest, TemporariesOfRewritesCutShortAreRemovedAtTheNextOpen) {

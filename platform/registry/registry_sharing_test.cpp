@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_bytes.h"
+#include "platform/testing/small_disk.h"
 #include "platform/testing/temp_device_root.h"
 #include "platform/text/utf16.h"
 
@@ -168,6 +171,36 @@ TEST_F(RegistrySharingTest, AnotherProgramsDatabaseIsNotTakenForTheRegistry) {
   sqlite3_close(other);
   EXPECT_EQ(CreateKey(u"CLSID"), nullptr);
   EXPECT_EQ(RegQueryValueExW(HKEY_CLASSES_ROOT, u"x", nullptr, nullptr, nullptr, nullptr), ERROR_BADDB);
+}
+
+// A registry that can't be written (a full disk, a folder made read-only) still reads: a process
+// that starts then finds what was stored, and its writes fail with an error, not a crash.
+TEST_F(RegistrySharingTest, ARegistryThatCannotBeWrittenStillReads) {
+  for (const bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly ? "read-only" : "full");
+    const SmallDiskRun run = RunOnSmallDisk(root_.Path(), 1024 * 1024, [&] {
+      const bool stored = ExitedCleanly(RunInChild([] {
+        const HKEY key = CreateKey(u"CLSID\\{4A7E1D52-93C0-4f6b-A1D8-5E2B7C90F314}");
+        return key && SetNumber(key, u"5", 77);
+      }));
+      if (!stored) return false;
+      if (readOnly) {
+        if (::mount(nullptr, root_.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+          return false;
+      } else {
+        std::ofstream(root_.Host("filler"), std::ios::binary) << std::string(1024 * 1024, 'x');
+      }
+      return ExitedCleanly(RunInChild([] {
+        HKEY reopened = nullptr;
+        if (RegOpenKeyExW(HKEY_CLASSES_ROOT, u"CLSID\\{4A7E1D52-93C0-4f6b-A1D8-5E2B7C90F314}", 0, 0,
+                          &reopened) != ERROR_SUCCESS)
+          return false;
+        return GetNumber(reopened, u"5") == 77u && !SetNumber(reopened, u"6", 1);
+      }));
+    });
+    if (run == SmallDiskRun::kSkipped) GTEST_SKIP() << "no small disk can be mounted here";
+    EXPECT_EQ(run, SmallDiskRun::kPassed);
+  }
 }
 
 }  // namespace

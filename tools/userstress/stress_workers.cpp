@@ -61,18 +61,24 @@ void Report(int pipe, char kind, std::u16string_view word) {
   std::mt19937 random(static_cast<unsigned>(serial));
   std::vector<std::u16string> mine;
   for (int count = 0;; ++count) {
+    // As the input method does, each word is looked up before it is added: a read of the files as
+    // they are, which other processes have grown since this one last wrote.
     const std::u16string word = EnglishWord(serial, count);
+    englishEngine.IsKnownWord(word.c_str(), 0, false);
     if (englishEngine.AddUserWord(word.c_str(), 0, kUserLevel, word) == 1) {
       Report(pipe, 'E', word);
       mine.push_back(word);
     }
     const std::u16string chineseWord = ChineseWord(serial, count);
+    chineseEngine.IsKnownWord(chineseWord.c_str(), 0, false);
     if (chineseEngine.AddUserWord(chineseWord.c_str(), 0, kUserLevel, u"") == 1)
       Report(pipe, 'C', chineseWord);
     if (count % 10 == 9 && !mine.empty()) {
       // A change of level rewrites the whole list: the step that lost other processes' words.
       const std::u16string& chosen = mine[random() % mine.size()];
-      englishEngine.SetWordPriority(Candidate(chosen.c_str(), 0), static_cast<int>(random() % 8));
+      const int level = static_cast<int>(random() % 8);
+      englishEngine.SetWordPriority(Candidate(chosen.c_str(), 0), level);
+      chineseEngine.SetWordPriority(Candidate(chineseWord.c_str(), 0), level);
       chineseEngine.LearnWord(chineseWord.c_str(), 0, u"");
     }
   }

@@ -1,4 +1,6 @@
-// Any bytes as "user_dic.txt": parsing never fails, and what the tree writes back reads back the same.
+// Any bytes as "user_dic.txt": parsing never fails; bytes taken for the old format are converted
+// whole (no line of them is dropped); and what the tree writes back, with the lines it left out,
+// reads back the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,10 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const UserListContents list = ParseUserList({data, size});
   TestCodingProvider provider;
   UserTrie trie;
-  AddUserListWords(list, ImageView(), provider, trie);
+  if (list.format == UserListFormat::kOldNarrow && !list.unreadLines.empty()) std::abort();
+  if (list.format == UserListFormat::kUnreadable && !list.entries.empty()) std::abort();
+  const LeftOutLines left = AddUserListWords(list, ImageView(), provider, trie);
   const std::vector<UserListEntry> entries = UserListEntriesOf(trie, provider);
   const UserListContents reread = ParseUserList(SerializeUserList(entries));
   if (reread.format != UserListFormat::kWide || reread.entries != entries || !reread.unreadLines.empty())
     std::abort();
+  // Carried lines come back as lines of their own, one for each.
+  const UserListContents carried = ParseUserList(SerializeUserList(entries, left.lines));
+  if (carried.entries.size() + carried.unreadLines.size() != entries.size() + left.lines.size()) std::abort();
   return 0;
 }

@@ -22,7 +22,10 @@ class KeyboardTestDevice {
  public:
   // The device's screen is 240 x 320 pixels per unit, portrait.
   explicit KeyboardTestDevice(int unit, std::uint64_t clockStart = 1000)
-      : clock_(std::make_shared<VirtualClock>(clockStart)), saved_(ConfigStore::Instance()->Settings) {
+      : clock_(std::make_shared<VirtualClock>(clockStart)),
+        saved_(ConfigStore::Instance()->Settings),
+        savedSentenceSlots_(ConfigStore::Instance()->SentenceSlots),
+        savedCommandSlots_(ConfigStore::Instance()->CommandSlots) {
     InstallClock(clock_);
     EXPECT_TRUE(ConfigureScreen(kUnitWidth * unit, kUnitHeight * unit, 0));
     ConfigStore& config = Config();
@@ -42,6 +45,8 @@ class KeyboardTestDevice {
     DestroyWindow(window_);
     UnregisterClassW(kClass, nullptr);
     Config().Settings = saved_;
+    Config().SentenceSlots = savedSentenceSlots_;
+    Config().CommandSlots = savedCommandSlots_;
     ConfigureScreen(kDefaultScreenWidth, kDefaultScreenHeight, 0);
     InstallClock(std::make_shared<RealClock>());
   }
@@ -89,7 +94,10 @@ class KeyboardTestDevice {
 
   TempDeviceRoot root_{"keyboard"};
   std::shared_ptr<VirtualClock> clock_;
+  // What the tests change in the process-wide settings comes back for the next test.
   HeldSettings saved_;
+  decltype(ConfigStore::SentenceSlots) savedSentenceSlots_;
+  decltype(ConfigStore::CommandSlots) savedCommandSlots_;
   HWND window_ = nullptr;
   std::vector<UINT> ticks_;
   std::vector<RECT> paints_;
