@@ -2,10 +2,13 @@
 // Host services for a device without a screen of its own (`play`, `install`): message boxes and
 // choice dialogs are shown on stderr and answered from the command line's answers, in order. The
 // next answer goes to the next question that offers it; a question that does not gets its
-// default (a message box's default button; a choice dialog is closed without a choice).
+// default (a message box's default button; a choice dialog is closed without a choice). A modal
+// dialog of the device waits for the input its source gives (the script being played). Sounds
+// are written on stderr as they start.
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <span>
 #include <vector>
@@ -33,6 +36,15 @@ class AnsweringHostServices : public HostServices {
     return answer;
   }
 
+  // A sound is written as it starts, so a script's output tells which clicks were heard.
+  void PlaySoundFile(std::u16string_view devicePath, bool) override {
+    std::cerr << "[sound " << Utf16ToUtf8(devicePath) << "]\n";
+  }
+
+  // What a modal dialog waits for: one more step of the input, false when there is none.
+  void SetInputSource(std::function<bool()> source) { inputSource_ = std::move(source); }
+  bool WaitForInput() override { return inputSource_ && inputSource_(); }
+
   int ShowChoiceDialog(HWND, std::u16string_view caption, std::u16string_view prompt,
                        std::span<const DialogChoice> choices) override {
     const auto offered = [&](int id) {
@@ -57,5 +69,6 @@ class AnsweringHostServices : public HostServices {
   }
 
   std::deque<int> answers_;
+  std::function<bool()> inputSource_;
   HostServices* const previous_;
 };

@@ -26,7 +26,7 @@ bool DeviceSession::Rotate(int degrees) {
 }
 
 void DeviceSession::ShowOptions() {
-  panel_.ShowOptions();
+  panel_.ShowOptions(window_.Window());
   Pump();
 }
 

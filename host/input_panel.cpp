@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "host/window_object.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/graphics/gdi.h"
 #include "platform/modules/modules.h"
 #include "platform/registry/registry.h"
@@ -19,6 +20,13 @@ constexpr char16_t kPanelClass[] = u"Skarlund Device Input Panel";
 // it (often made from inside its own painting) has returned.
 constexpr UINT kTellPlaceMessage = WM_USER + 1;
 constexpr COLORREF kPanelColour = RGB(64, 64, 64);
+
+// The field of the dialog running now that has the focus, which then takes what is typed.
+HWND FocusedDialogField() {
+  const HWND focus = GetFocus();
+  const HWND dialog = GetActiveWindow();
+  return focus && dialog && GetParent(focus) == dialog ? focus : nullptr;
+}
 
 RECT ScreenRect() {
   const ScreenSize screen = CurrentScreenSize();
@@ -241,8 +249,8 @@ void InputPanel::FitScreen() {
   PostMessageW(window_, kTellPlaceMessage, 0, 0);
 }
 
-void InputPanel::ShowOptions() {
-  if (method_) method_->UserOptionsDlg(window_);
+void InputPanel::ShowOptions(HWND owner) {
+  if (method_) method_->UserOptionsDlg(owner);
 }
 
 void InputPanel::PlaceAsInfoSays(IInputMethod& method) {
@@ -278,11 +286,22 @@ void InputPanel::TellPlace() {
 }
 
 void InputPanel::SendText(std::u16string_view text) {
+  if (const HWND dialogField = FocusedDialogField()) {
+    for (const char16_t c : text) SendMessageW(dialogField, WM_CHAR, c, 0);
+    return;
+  }
   field_.Insert(text);
   onChange_();
 }
 
 void InputPanel::SendKeyEvent(UINT virtualKey, UINT keyState, UINT shiftState, UINT character) {
+  if (const HWND dialogField = FocusedDialogField()) {
+    // A dialog's field takes characters and Backspace, on the key's press.
+    if (((keyState | shiftState) & KeyStateDownFlag) == 0) return;
+    if (virtualKey == VK_BACK) character = u'\b';
+    if (character != 0) SendMessageW(dialogField, WM_CHAR, character, 0);
+    return;
+  }
   field_.ApplyKeyEvent(virtualKey, keyState, shiftState, character);
   onChange_();
 }

@@ -31,8 +31,9 @@ class InputPanel {
   // The screen turned: the panel asks the method for its size again and stands at the bottom of
   // the new screen; the method hears of it through ReceiveSipInfo.
   void FitScreen();
-  // The method's options dialog (IInputMethod::UserOptionsDlg), as the panel's settings open it.
-  void ShowOptions();
+  // The method's options dialog (IInputMethod::UserOptionsDlg), as the settings application
+  // `owner` opens it; the panel stays in use while the dialog runs, so its fields can be typed in.
+  void ShowOptions(HWND owner);
 
   HWND Window() const { return window_; }
   bool HasInputMethod() const { return method_ != nullptr; }

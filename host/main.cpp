@@ -24,7 +24,7 @@
 
 namespace {
 
-int Play(const DeviceOptions& options, const std::string& scriptPath) {
+int Play(const DeviceOptions& options, const std::string& scriptPath, AnsweringHostServices& services) {
   std::ifstream in(scriptPath, std::ios::binary);
   if (!in) {
     std::cerr << "cannot read the script " << scriptPath << "\n";
@@ -42,7 +42,10 @@ int Play(const DeviceOptions& options, const std::string& scriptPath) {
   const auto clock = std::make_shared<VirtualClock>();
   InstallClock(clock);
   DeviceSession session(options.width, options.height, options.landscape ? 90 : 0);
-  const bool played = ScriptPlayer(session, *clock, std::cerr).Play(commands);
+  ScriptPlayer player(session, *clock, std::cerr);
+  services.SetInputSource([&player] { return player.PlayNext(); });
+  const bool played = player.Play(commands);
+  services.SetInputSource(nullptr);
   std::cout << Utf16ToUtf8(session.Field().Text()) << "\n";
   return played ? 0 : 1;
 }
@@ -64,8 +67,8 @@ int main(int argc, char** argv) {
   ConfigureScreen(options.width, options.height, options.landscape ? 90 : 0);
 
   if (options.command == "run") return RunInWindow(options);
-  const AnsweringHostServices services(options.answers);
-  if (options.command == "play") return Play(options, options.arguments[0]);
+  AnsweringHostServices services(options.answers);
+  if (options.command == "play") return Play(options, options.arguments[0], services);
   if (options.command == "install")
     return InstallPackage(options.arguments[0], std::cerr, SurfaceChoice{options.surfaces}) ? 0 : 1;
   return UninstallPackage(options.arguments.empty() ? kDefaultPackageName : Utf8ToUtf16(options.arguments[0]),

@@ -36,11 +36,29 @@ std::string Quoted(const std::u16string& text) { return "\"" + Utf16ToUtf8(text)
 }  // namespace
 
 bool ScriptPlayer::Play(const std::vector<ScriptCommand>& commands) {
-  for (const ScriptCommand& command : commands) {
-    if (!Run(command)) return false;
-    session_.Follow();
+  commands_ = &commands;
+  next_ = 0;
+  failed_ = false;
+  while (PlayNext()) {
   }
+  commands_ = nullptr;
+  return !failed_;
+}
+
+bool ScriptPlayer::PlayNext() {
+  if (failed_ || !commands_ || next_ >= commands_->size()) return false;
+  RunNext();
   return true;
+}
+
+void ScriptPlayer::RunNext() {
+  // A command may open a dialog that plays the commands after it before it returns.
+  const ScriptCommand& command = (*commands_)[next_++];
+  if (!Run(command)) {
+    failed_ = true;
+    return;
+  }
+  session_.Follow();
 }
 
 bool ScriptPlayer::Run(const ScriptCommand& command) {

@@ -19,8 +19,13 @@ class ScriptPlayer {
   // Runs the commands in order; false at the first one that fails (a text that does not match,
   // a screenshot that cannot be written).
   bool Play(const std::vector<ScriptCommand>& commands);
+  // Runs the next command while a dialog opened by an earlier one waits for the person; false
+  // when the script has ended or failed, and the dialog is given up.
+  bool PlayNext();
 
  private:
+  void RunNext();
+
   bool Run(const ScriptCommand& command);
   void Slide(const std::vector<POINT>& path, std::uint64_t milliseconds);
   void Pointer(PointerAction action, POINT point);
@@ -29,4 +34,7 @@ class ScriptPlayer {
   DeviceSession& session_;
   VirtualClock& clock_;
   std::ostream& errors_;
+  const std::vector<ScriptCommand>* commands_ = nullptr;
+  std::size_t next_ = 0;
+  bool failed_ = false;
 };

@@ -3,13 +3,16 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/desktop_opener.h"
 #include "host/device_session.h"
 #include "host/window_title.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/graphics/bitmap_pixels.h"
 #include "platform/screen/screen.h"
 #include "platform/services/choice_dialog.h"
@@ -26,10 +29,27 @@ constexpr Uint32 kFrameMilliseconds = 15;
 // How often the panel looks whether another process changed the current input method.
 constexpr Uint32 kFollowMilliseconds = 250;
 
-// Message boxes as the desktop's own dialogs; the device's clipboard is the desktop's.
+// Message boxes as the desktop's own dialogs; the device's clipboard is the desktop's; pages
+// opened with the desktop's opener; the device's modal dialogs answered by the person at the window.
 class WindowHostServices : public HostServices {
  public:
   explicit WindowHostServices(SDL_Window* window) : window_(window), previous_(InstallHostServices(this)) {}
+
+  // One round of the window's loop; false when the person closes the window.
+  std::function<bool()> step;
+  // What the device did last that the window's title tells (a page opened), or empty.
+  std::u16string status;
+  bool WaitForInput() override { return step && step(); }
+
+  // The browser's pages open on the desktop; the window's title tells what was opened.
+  bool StartProgram(std::u16string_view application, std::span<const std::u16string> arguments) override {
+    HostServices::StartProgram(application, arguments);
+    const std::optional<std::string> address =
+        arguments.size() == 1 ? DesktopAddress(arguments.front()) : std::nullopt;
+    const bool opened = address && OpenOnDesktop(*address);
+    status = opened ? u"opened " + Utf8ToUtf16(*address) : u"could not open " + std::u16string(application);
+    return opened;
+  }
   ~WindowHostServices() override { InstallHostServices(previous_); }
   WindowHostServices(const WindowHostServices&) = delete;
   WindowHostServices& operator=(const WindowHostServices&) = delete;
@@ -153,44 +173,84 @@ class ScreenWindow {
   SdlPointer<SDL_Texture> texture_;
 };
 
-// Runs the device until the window closes; false when SDL fails on the way.
-bool RunSession(const DeviceOptions& options, ScreenWindow& screen) {
-  const WindowHostServices services(screen.Window());
-  int rotation = options.landscape ? 90 : 0;
-  DeviceSession session(options.width, options.height, rotation);
-  bool pressed = false;
-  screen.ShowTitle(DeviceWindowTitle());
-  Uint32 lastFollow = SDL_GetTicks();
-  for (;;) {
+// The device in the window: the person's input goes in, the screen comes out.
+class WindowSession {
+ public:
+  WindowSession(const DeviceOptions& options, ScreenWindow& screen, const WindowHostServices& services)
+      : screen_(screen),
+        services_(services),
+        rotation_(options.landscape ? 90 : 0),
+        session_(options.width, options.height, rotation_) {
+    ShowTitle();
+  }
+
+  // One round: the input that came, the device's messages, the screen; false once the window is
+  // closed or SDL fails.
+  bool Step() {
+    if (closed_) return false;
+    Input();
+    session_.Pump();
+    if (SDL_GetTicks() - lastFollow_ >= kFollowMilliseconds) {
+      lastFollow_ = SDL_GetTicks();
+      session_.Follow();
+      ShowTitle();
+    }
+    ReapOpeners();
+    if (!screen_.Present()) failed_ = closed_ = true;
+    return !closed_;
+  }
+  bool Failed() const { return failed_; }
+
+ private:
+  void ShowTitle() {
+    const std::u16string title = DeviceWindowTitle();
+    screen_.ShowTitle(services_.status.empty() ? title : title + u" - " + services_.status);
+  }
+
+  void Input() {
     SDL_Event event;
-    for (bool pending = SDL_WaitEventTimeout(&event, kFrameMilliseconds) != 0; pending;
+    for (bool pending = SDL_WaitEventTimeout(&event, kFrameMilliseconds) != 0; pending && !closed_;
          pending = SDL_PollEvent(&event) != 0) {
       if (event.type == SDL_QUIT) {
-        return true;
+        closed_ = true;
       } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-        pressed = true;
-        InjectPointer(PointerAction::Down, screen.DevicePoint(event.button.x, event.button.y));
-      } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && pressed) {
-        pressed = false;
-        InjectPointer(PointerAction::Up, screen.DevicePoint(event.button.x, event.button.y));
-      } else if (event.type == SDL_MOUSEMOTION && pressed) {
+        pressed_ = true;
+        InjectPointer(PointerAction::Down, screen_.DevicePoint(event.button.x, event.button.y));
+      } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && pressed_) {
+        pressed_ = false;
+        InjectPointer(PointerAction::Up, screen_.DevicePoint(event.button.x, event.button.y));
+      } else if (event.type == SDL_MOUSEMOTION && pressed_) {
         // A stylus reports moves only while it touches the screen.
-        InjectPointer(PointerAction::Move, screen.DevicePoint(event.motion.x, event.motion.y));
+        InjectPointer(PointerAction::Move, screen_.DevicePoint(event.motion.x, event.motion.y));
       } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_r) {
-        rotation = (rotation + 90) % 360;
-        session.Rotate(rotation);
-      } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_o) {
-        session.ShowOptions();
+        rotation_ = (rotation_ + 90) % 360;
+        session_.Rotate(rotation_);
+      } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_o && !GetActiveWindow()) {
+        // The options dialog runs its own rounds of this loop until it is answered.
+        session_.ShowOptions();
       }
     }
-    session.Pump();
-    if (SDL_GetTicks() - lastFollow >= kFollowMilliseconds) {
-      lastFollow = SDL_GetTicks();
-      session.Follow();
-      screen.ShowTitle(DeviceWindowTitle());
-    }
-    if (!screen.Present()) return false;
   }
+
+  ScreenWindow& screen_;
+  const WindowHostServices& services_;
+  int rotation_;
+  DeviceSession session_;
+  bool pressed_ = false;
+  bool closed_ = false;
+  bool failed_ = false;
+  Uint32 lastFollow_ = SDL_GetTicks();
+};
+
+// Runs the device until the window closes; false when SDL fails on the way.
+bool RunSession(const DeviceOptions& options, ScreenWindow& screen) {
+  WindowHostServices services(screen.Window());
+  WindowSession session(options, screen, services);
+  services.step = [&session] { return session.Step(); };
+  while (session.Step()) {
+  }
+  services.step = nullptr;
+  return !session.Failed();
 }
 
 }  // namespace

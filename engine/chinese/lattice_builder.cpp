@@ -1,6 +1,7 @@
 // Building the lattice of a typed key sequence.
 
 #include <algorithm>
+#include <array>
 
 #include "engine/chinese/chs_format.h"
 #include "engine/chinese/search_state.h"
@@ -51,12 +52,22 @@ SentenceLattice SentenceLattice::Build(std::span<const std::string> keyLetters, 
   }
 
   std::vector<std::string> letters(syllables.count);
+  // Each key tries only the syllables of the letters it may stand for, ascending as the table is.
+  std::array<std::vector<std::uint16_t>, 26> byFirstLetter;
   for (std::uint16_t k = 1; k < syllables.count; ++k) {
     // A record whose eighth letter is set is never typed as a syllable of its own.
     const std::size_t record = syllables.records + std::size_t{k} * chs::kSyllableRecordSize;
     if (bytes.U8(record + chs::kMaxSyllableLetters).value_or(1) == 0)
       letters[k] = SyllableLetters(bytes, syllables, k);
+    if (!letters[k].empty() && letters[k][0] >= 'a' && letters[k][0] <= 'z')
+      byFirstLetter[static_cast<std::size_t>(letters[k][0] - 'a')].push_back(k);
   }
+  const auto forEachSyllableOfKey = [&](int key, const auto& take) {
+    for (std::size_t letter = 0; letter < byFirstLetter.size(); ++letter) {
+      if (!(masks[key] >> letter & 1)) continue;
+      for (const std::uint16_t k : byFirstLetter[letter]) take(k);
+    }
+  };
 
   const bool vague = SearchState().vagueInput;
   for (int start = 0; start < keys; ++start) {
@@ -64,17 +75,17 @@ SentenceLattice SentenceLattice::Build(std::span<const std::string> keyLetters, 
       const int length = end - start + 1;
       if (start == 0 && lattice.firstSpan > 0 && length != lattice.firstSpan) continue;
       std::vector<std::uint16_t>& list = lattice.Cell(start, length).syllables;
-      for (std::uint16_t k = 1; k < syllables.count; ++k) {
+      forEachSyllableOfKey(start, [&](std::uint16_t k) {
         if (static_cast<int>(letters[k].size()) != length || !FitsKeys(letters[k], masks, start, keys))
-          continue;
+          return;
         list.push_back(k);
-        if (!vague) continue;
+        if (!vague) return;
         for (const std::uint16_t alternative : VagueAlternatives(bytes, syllables, k)) {
           // An alternative the keys spell is found as a syllable of its own.
           if (!FitsKeys(SyllableLetters(bytes, syllables, alternative), masks, start, keys))
             list.push_back(alternative);
         }
-      }
+      });
     }
   }
 
@@ -85,12 +96,12 @@ SentenceLattice SentenceLattice::Build(std::span<const std::string> keyLetters, 
 
   if (!withTail || syllables.count <= 1) return lattice;
   for (int r = 1; r <= kTailLengths && r <= keys - lattice.firstSpan; ++r) {
-    for (std::uint16_t k = 1; k < syllables.count; ++k) {
+    forEachSyllableOfKey(keys - r, [&](std::uint16_t k) {
       if (static_cast<int>(letters[k].size()) <= r ||
           !FitsKeys(std::string_view(letters[k]).substr(0, r), masks, keys - r, keys))
-        continue;
+        return;
       AddToRanges(lattice.tailRanges[r - 1], lattice.tailRangeCount[r - 1], {k, k});
-    }
+    });
   }
   return lattice;
 }

@@ -18,7 +18,8 @@ struct LatticeCell {
   std::vector<std::uint16_t> syllables;
   std::optional<std::u16string> bestReading;
   std::int32_t score = -32768;
-  // 0 none; a system node with bit 31; a user node with bits 31 and 30; positive: a split length.
+  // 0 none; a system word entry with bit 31; a user node with bits 31 and 30; positive: a split
+  // length.
   std::int32_t bestWord = 0;
   std::int16_t wordCount = 0;
   std::int16_t characterCount = 0;

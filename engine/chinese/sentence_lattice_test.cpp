@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "engine/chinese/built_chinese_image.h"
@@ -21,7 +22,7 @@ using ::testing::IsEmpty;
 
 constexpr char kSentenceTable[] =
     "你\tni\t900\n好\thao\t900\n中\tzhong\t900\n国\tguo\t800\n人\tren\t950\n心\txin\t500\n"
-    "八\tba\t500\n安\tan\t0\n菜\tcai\t300\n"
+    "八\tba\t500\n安\tan\t1\n菜\tcai\t300\n"
     "你好\tni hao\t900\n中国\tzhong guo\t800\n中国人\tzhong guo ren\t500\n";
 
 // One key for each letter, as Full QWERTY types them.
@@ -156,10 +157,48 @@ INSTANTIATE_TEST_SUITE_P(Sentences, BestPathTest,
                                            SentenceCase{"WordsAndCharacters", "nihaozhongguorenxin",
                                                         u"你好中国人心", u"NiHaoZhongGuoRenXin"},
                                            SentenceCase{"OneWordTakesEveryKey", "zhongguoren", u"", u""},
-                                           SentenceCase{"NothingSpelled", "qqq", u"", u""},
-                                           // 安 is not common enough to be part of a sentence.
-                                           SentenceCase{"UncommonCharacter", "anguo", u"", u""}),
+                                           SentenceCase{"NothingSpelled", "qqq", u"", u""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Words of one reading are stored by their characters, so a node's first entry need not be its
+// best: 世纪 comes before 实际 in the list of shi ji but is the rarer word.
+class NodeEntryTest : public ChineseDictionaryTest {
+ protected:
+  void TearDown() override { SearchState() = {}; }
+};
+
+// The image of kSentenceTable and more words, with the levels and use counts a test sets.
+std::vector<std::uint8_t> ImageWithLevels(std::string_view moreWords,
+                                          const std::function<void(ModelWord&)>& setLevel) {
+  ChsModel model = BuildChsModel(ParseReadingTable(std::string(kSentenceTable) + std::string(moreWords)), {});
+  for (ModelWord& word : model.words) setLevel(word);
+  return WriteChsImage(model);
+}
+
+TEST_F(NodeEntryTest, ASpanStandsForTheBestEntryOfItsNode) {
+  WriteImage("chinese", Bytes(ImageWithLevels("世\tshi\t500\n纪\tji\t500\n实\tshi\t500\n际\tji\t500\n"
+                                              "世纪\tshi ji\t100\n实际\tshi ji\t100\n",
+                                              [](ModelWord& word) {
+                                                if (word.word.size() != 2) return;
+                                                word.level = 4;
+                                                word.useCount = word.word == u"实际" ? 12 : 2;
+                                              })));
+  ASSERT_TRUE(Open());
+  SentenceLattice lattice = SentenceLattice::Build(Letters("nihaoshiji"), dictionaries_.System()->Bytes(),
+                                                   dictionaries_.Tables().syllables, 0, true);
+  EXPECT_EQ(lattice.BestPath().word.View(), u"你好实际");
+}
+
+// A single character below level 5 is no part of a sentence.
+TEST_F(NodeEntryTest, AnUncommonCharacterMakesNoSentence) {
+  WriteImage("chinese", Bytes(ImageWithLevels("", [](ModelWord& word) {
+               if (word.word == u"安") word.level = 4;
+             })));
+  ASSERT_TRUE(Open());
+  SentenceLattice lattice = SentenceLattice::Build(Letters("anguo"), dictionaries_.System()->Bytes(),
+                                                   dictionaries_.Tables().syllables, 0, true);
+  EXPECT_TRUE(lattice.BestPath().word.IsEmpty());
+}
 
 TEST_F(SentenceLatticeTest, UserWordsJoinSentences) {
   ASSERT_TRUE(LearnChineseWord(*dictionaries_.UserFile(), *dictionaries_.User(), u"八菜", u"bacai"));

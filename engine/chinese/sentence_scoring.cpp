@@ -32,6 +32,14 @@ bool CountsTowardSentence(int depth, int level) { return depth > 2 || level >= (
 
 int UserWordLevel(int depth) { return depth == 2 ? 5 : 4; }
 
+// The characters of a system word entry; the entry was read when it was scored.
+CompactString EntryWord(const DictionaryBytes& bytes, std::uint32_t entry, int depth) {
+  std::u16string word;
+  for (int i = 0; i < depth; ++i)
+    word.push_back(static_cast<char16_t>(bytes.U16(entry + 1 + 2 * i).value_or(0)));
+  return CompactString(word.data(), word.size());
+}
+
 bool SearchAllSpans(DictionaryStore& store, WordVisitor& visitor) {
   store.SetVisitor(&visitor);
   return SearchEachStart(store);
@@ -70,13 +78,37 @@ void LatticeCell::KeepBest(std::int32_t newScore, std::int32_t word, std::u16str
   characterCount = static_cast<std::int16_t>(characters);
 }
 
+namespace {
+
+// The entry a span's score stands for: the node's highest level, then its highest use count, the
+// first of equals. A list's first entry is not its best (lists of words are sorted by
+// characters), and the sentence must read the word it was scored by.
+std::uint32_t BestEntry(const DictionaryBytes& bytes, std::uint32_t first, int depth) {
+  const std::size_t size = 1 + 2 * static_cast<std::size_t>(depth);
+  std::uint32_t best = first;
+  std::uint8_t bestPriority = bytes.U8(first).value_or(chs::kListEnd);
+  for (std::uint32_t entry = first + static_cast<std::uint32_t>(size); entry + size <= bytes.Size();
+       entry += static_cast<std::uint32_t>(size)) {
+    const std::uint8_t priority = bytes.U8(entry).value_or(chs::kListEnd);
+    if (priority >= chs::kListEnd) break;
+    if (priority > bestPriority) {
+      best = entry;
+      bestPriority = priority;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 int SystemScoreVisitor::VisitWords(const Visit& visit) {
   if (!visit.cell) return 0;
-  const std::uint8_t priority = store_.Bytes().U8(visit.entry).value_or(chs::kListEnd);
+  const std::uint32_t entry = BestEntry(store_.Bytes(), visit.entry, visit.depth);
+  const std::uint8_t priority = store_.Bytes().U8(entry).value_or(chs::kListEnd);
   if (priority >= chs::kListEnd || !CountsTowardSentence(visit.depth, chs::Level(priority))) return 0;
   visit.cell->KeepBest(WordScore(chs::Level(priority), chs::UseCount(priority),
                                  static_cast<int>(visit.reading.size()), visit.abbreviated, visit.depth),
-                       WordMark(visit.node, kSystemWord), visit.reading, visit.depth);
+                       WordMark(entry, kSystemWord), visit.reading, visit.depth);
   return 0;
 }
 
@@ -140,9 +172,12 @@ Candidate SentenceLattice::Compose(int first, int last) const {
   if (cell.bestWord == 0) return {};
   const ChineseSearchState& state = SearchState();
   const auto mark = static_cast<std::uint32_t>(cell.bestWord);
-  DictionaryStore* store = (mark & kUserWord) == kUserWord ? static_cast<DictionaryStore*>(state.user)
-                                                           : static_cast<DictionaryStore*>(state.system);
-  if (!store) return {};
-  return Candidate(store->FirstWord(mark & kNodeMask), cell.bestReading.value_or(u""), kSentencePriority, 0,
-                   0);
+  const std::u16string reading = cell.bestReading.value_or(u"");
+  if ((mark & kUserWord) == kUserWord) {
+    if (!state.user) return {};
+    return Candidate(state.user->FirstWord(mark & kNodeMask), reading, kSentencePriority, 0, 0);
+  }
+  if (!state.system) return {};
+  return Candidate(EntryWord(state.system->Bytes(), mark & kNodeMask, cell.characterCount), reading,
+                   kSentencePriority, 0, 0);
 }

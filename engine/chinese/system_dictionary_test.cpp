@@ -89,8 +89,8 @@ TEST_F(SystemDictionaryTest, SyllablesWordsAndCharactersAreFoundAlongTheirReadin
   EXPECT_TRUE(Store().HasChildren(NodeOf({"zhong", "guo"})));
   EXPECT_FALSE(Store().HasChildren(NodeOf({"zhong", "guo", "ren"})));
   EXPECT_EQ(Store().FirstWord(NodeOf({"yin", "hang"})).View(), u"银行");
-  // Equal levels: the higher character first.
-  EXPECT_THAT(Words({"ma"}), ElementsAre(u"马", u"妈", u"吗"));
+  // By use count (吗 妈 马), then 吗 kept off the top of the list.
+  EXPECT_THAT(Words({"ma"}), ElementsAre(u"马", u"吗", u"妈"));
 
   EXPECT_TRUE(IsKnownChineseWord(u"中国"));
   EXPECT_TRUE(IsKnownChineseWord(u"中国人"));

@@ -8,6 +8,7 @@
 #include "engine/chinese/search_state.h"
 #include "engine/chinese/user_dictionary_writer.h"
 #include "engine/chinese/word_lookups.h"
+#include "engine/core/candidate_list.h"
 #include "engine/western_engine/western_engine.h"
 
 namespace {
@@ -93,6 +94,8 @@ std::vector<Candidate>* ChineseEngine::GetAssociatedCandidates(const std::vector
   if (!recent || !recent->Last(last) || last[0] == 0) return &results_;
   Publish();
   CollectAssociations(results_, WordOf(last));
+  // A continuation stored under two readings of the context word is offered once.
+  RemoveDuplicateCandidates(results_);
   return &results_;
 }
 

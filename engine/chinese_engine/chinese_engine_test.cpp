@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/chinese/built_chinese_image.h"
 #include "engine/chinese/search_state.h"
 #include "engine/chinese_engine/fixture_images.h"
@@ -60,6 +62,19 @@ TEST_F(ChineseEngineTest, TypedPinyinGivesRankedWordsAndTheReadingOfTheKeys) {
   const Query none = Ask(*engine, kQwerty, "qq");
   EXPECT_THAT(none.words, ::testing::IsEmpty());
   EXPECT_EQ(none.reading, u"");
+}
+
+// 哪 reads na and nei: the one key n completes both, and 哪里 is stored under both; each list
+// offers a word once.
+TEST_F(ChineseEngineTest, AWordReachedUnderTwoReadingsIsOfferedOnce) {
+  const auto engine = Make();
+  const Query query = Ask(*engine, kQwerty, "n");
+  EXPECT_EQ(std::count(query.words.begin(), query.words.end(), u"哪"), 1);
+  FakeRecentWords recent({u"哪"});
+  const std::vector<Candidate>* associated = engine->GetAssociatedCandidates({}, false, &recent);
+  EXPECT_EQ(std::count_if(associated->begin(), associated->end(),
+                          [](const Candidate& candidate) { return candidate.word.View() == u"里"; }),
+            1);
 }
 
 TEST_F(ChineseEngineTest, ThePhonePadKeyOfDefOffersTheCommonestCharacterFirst) {

@@ -163,6 +163,8 @@ std::vector<Candidate>* ChineseEngine::GetCandidates(const std::vector<KeyInput>
     }
   }
   collector->Emit(results_, mixedLanguage, keyCount);
+  // A word reached under two readings, or by two searches, is offered once, where it ranks best.
+  RemoveDuplicateCandidates(results_);
   if (sentenceReading && !results_.empty())
     lattice.ComposeReading(*sentenceReading, results_.front().reading, state.system->Bytes(),
                            state.syllables);

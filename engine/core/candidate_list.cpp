@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 // Lengths beyond the longest word count alike.
@@ -17,13 +19,14 @@ bool CandidateByLength(const Candidate& a, const Candidate& b) {
 bool DictionaryHitByRank(const DictionaryHit& a, const DictionaryHit& b) { return a.rank > b.rank; }
 
 void RemoveDuplicateCandidates(std::vector<Candidate>& candidates) {
+  // A Chinese syllable offers hundreds of candidates: the words seen are looked up in a hash set,
+  // marked before anything moves so that the views stay valid.
+  std::unordered_set<std::u16string_view> seen;
+  std::vector<bool> keep(candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i) keep[i] = seen.insert(candidates[i].word.View()).second;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const auto first = candidates.begin();
-    const auto last = first + static_cast<std::ptrdiff_t>(kept);
-    const bool seen = std::any_of(
-        first, last, [&](const Candidate& earlier) { return earlier.word == candidates[i].word; });
-    if (seen) continue;
+    if (!keep[i]) continue;
     if (kept != i) candidates[kept] = std::move(candidates[i]);
     ++kept;
   }

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "ime/com/class_factory.h"
 #include "ime/com/input_method_object.h"
 #include "ime/com/main_window.h"
+#include "ime/com/options_dialog.h"
 #include "ime/com/recording_callback.h"
 #include "ime/com/server_objects.h"
 #include "ime/com/skarlund_class.h"
 #include "ime/core/config/settings_key.h"
-#include "ime/keyboard/class_key_test_support.h"
 #include "ime/core/elements/keyboard_test_device.h"
+#include "ime/keyboard/class_key_test_support.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry.h"
 #include "platform/screen/screen.h"
 #include "platform/services/recording_host_services.h"
@@ -143,23 +147,81 @@ TEST_F(InputMethodTest, DeselectEndsTheWindowAndItsClassSoTheNextSelectMakesThem
   EXPECT_EQ(method_->Select(device_.Window()), E_FAIL);
 }
 
-TEST_F(InputMethodTest, TheOptionsSaveTheLandscapePlacementAndSayWhenItApplies) {
-  CreateClassKey();
-  RecordingHostServices host;
-  host.AnswerChoiceDialogs({1036});
-  ASSERT_EQ(method_->UserOptionsDlg(device_.Window()), S_OK);
-  std::array<char16_t, 261> value{};
-  ASSERT_TRUE(ReadClassKeyString(u"KeepRightOnLandscape", value));
-  EXPECT_EQ(std::u16string(value.data()), u"1");
-  ASSERT_EQ(host.MessageBoxes().size(), 1u);
-  EXPECT_EQ(host.MessageBoxes()[0].text, u"The change(s) will be applied after you reboot the system.");
-  EXPECT_EQ(host.MessageBoxes()[0].caption, u"Halvex Skarlund");
+// The options dialog as a person answers it: each step runs while the dialog waits for input.
+class OptionsDialogTest : public InputMethodTest {
+ protected:
+  void SetUp() override {
+    InputMethodTest::SetUp();
+    CreateClassKey();
+  }
+  void Tap(int id) {
+    host_.QueueInput([id] {
+      RECT rect;
+      GetWindowRect(GetDlgItem(GetActiveWindow(), id), &rect);
+      const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+      InjectPointer(PointerAction::Down, centre);
+      InjectPointer(PointerAction::Up, centre);
+    });
+  }
+  void Type(std::u16string_view text) {
+    host_.QueueInput([text = std::u16string(text)] {
+      for (const char16_t c : text) SendMessageW(GetFocus(), WM_CHAR, c, 0);
+    });
+  }
+  // What the dialog shows when it opens: the field's text and the radio button checked.
+  void ExpectShown(std::u16string_view folder, int checked) {
+    host_.QueueInput([folder = std::u16string(folder), checked] {
+      std::array<char16_t, 261> text{};
+      GetDlgItemTextW(GetActiveWindow(), kSurfaceFolderFieldId, text.data(), static_cast<int>(text.size()));
+      EXPECT_EQ(std::u16string(text.data()), folder);
+      for (int id : {kLandscapeLeftId, kLandscapeCenterId, kLandscapeRightId})
+        EXPECT_EQ(IsDlgButtonChecked(GetActiveWindow(), id) == BST_CHECKED, id == checked) << id;
+    });
+  }
+  std::u16string Stored(const char16_t* name) {
+    std::array<char16_t, 261> value{};
+    return ReadClassKeyString(name, value) ? std::u16string(value.data()) : u"(none)";
+  }
 
-  // Closed without a choice: nothing is written or said.
+  RecordingHostServices host_;
+};
+
+TEST_F(OptionsDialogTest, OkSavesBothValuesAndSaysWhenTheyApply) {
+  ExpectShown(u"", kLandscapeRightId);
+  Tap(kLandscapeCenterId);
+  Tap(kSurfaceFolderFieldId);
+  Type(u"\\Storage\\More");
+  Tap(kOptionsOkId);
   ASSERT_EQ(method_->UserOptionsDlg(device_.Window()), S_OK);
-  EXPECT_EQ(host.MessageBoxes().size(), 1u);
-  ASSERT_TRUE(ReadClassKeyString(u"KeepRightOnLandscape", value));
-  EXPECT_EQ(std::u16string(value.data()), u"1");
+  EXPECT_EQ(Stored(u"KeepRightOnLandscape"), u"1");
+  EXPECT_EQ(Stored(u"SurfaceFolder"), u"\\Storage\\More");
+  ASSERT_EQ(host_.MessageBoxes().size(), 1u);
+  EXPECT_EQ(host_.MessageBoxes()[0].text, u"The change(s) will be applied after you reboot the system.");
+  EXPECT_EQ(host_.MessageBoxes()[0].caption, u"Halvex Skarlund");
+  EXPECT_EQ(host_.MessageBoxes()[0].type, MB_ICONINFORMATION);
+
+  // The next opening shows what was saved.
+  ExpectShown(u"\\Storage\\More", kLandscapeCenterId);
+  Tap(kOptionsCancelId);
+  ASSERT_EQ(method_->UserOptionsDlg(device_.Window()), S_OK);
+}
+
+TEST_F(OptionsDialogTest, CancelAndClosingChangeNothing) {
+  ASSERT_TRUE(WriteClassKeyString(u"KeepRightOnLandscape", u"0"));
+  ExpectShown(u"", kLandscapeLeftId);
+  Tap(kLandscapeRightId);
+  Tap(kSurfaceFolderFieldId);
+  Type(u"x");
+  Tap(kOptionsCancelId);
+  ASSERT_EQ(method_->UserOptionsDlg(device_.Window()), S_OK);
+  // Without input the dialog is closed.
+  ASSERT_EQ(method_->UserOptionsDlg(device_.Window()), S_OK);
+  EXPECT_EQ(Stored(u"KeepRightOnLandscape"), u"0");
+  EXPECT_EQ(Stored(u"SurfaceFolder"), u"(none)");
+  EXPECT_TRUE(host_.MessageBoxes().empty());
+  // The loop of the program that opened the dialog goes on.
+  MSG message;
+  EXPECT_FALSE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "ime/com/input_panel_session.h"
 #include "ime/com/skarlund_class.h"
 #include "ime/core/config/config_store.h"
-#include "ime/keyboard/keyboard_controller.h"
 #include "ime/core/providers/surface_provider_manager.h"
 #include "ime/core/skin/skin_cache.h"
+#include "ime/keyboard/keyboard_controller.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "ime/com/class_factory.h"
 #include "ime/com/registration.h"
 #include "ime/com/server_objects.h"
-#include "ime/keyboard/keyboard_controller.h"
 #include "ime/core/providers/surface_provider_manager.h"
 #include "ime/core/skin/skin_cache.h"
+#include "ime/keyboard/keyboard_controller.h"
 
 #define SKARLUND_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -4,8 +4,9 @@
 #include "engine/api/language_engine.h"
 #include "ime/core/config/config_store.h"
 #include "ime/core/config/setting_ids.h"
-#include "ime/keyboard/keyboard_controller.h"
 #include "ime/core/elements/panel_base.h"
+#include "ime/keyboard/engine_options.h"
+#include "ime/keyboard/keyboard_controller.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/function_keys/function_key.h"
 #include "ime/panels/list_popup/list_popup.h"
@@ -17,8 +18,10 @@ LanguageEngine* KeyboardController::ActiveEngine() {
   if (!panelStack_.Top()) return nullptr;
   PanelBase* surfaceHost = panelStack_.PanelOf(PanelKind::kSurfaceHost);
   LanguageEngine* engine = testEngine_ ? testEngine_ : surfaceHost ? surfaceHost->Engine() : nullptr;
+  const HeldSettings& settings = ConfigStore::Instance()->Settings;
+  if (engine) ApplyEngineOptions(*engine, settings);
   if (engine && !engine->IsWestern()) return engine;
-  return ConfigStore::Instance()->Settings.PredictiveInput != 0 ? engine : nullptr;
+  return settings.PredictiveInput != 0 ? engine : nullptr;
 }
 
 bool KeyboardController::HasActiveEngine() { return ActiveEngine() != nullptr; }

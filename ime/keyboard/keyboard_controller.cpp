@@ -11,6 +11,7 @@
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/function_keys/function_key.h"
 #include "ime/panels/list_popup/list_popup.h"
+#include "ime/panels/options/options_view.h"
 #include "ime/panels/pads/edit_pad.h"
 #include "ime/panels/pads/number_pad.h"
 #include "ime/panels/surface/press_effect.h"
@@ -48,11 +49,13 @@ void KeyboardController::Init(const HostConnection& connection) {
   numberPad_ = std::make_unique<NumberPad>(this);
   symbolPad_ = std::make_unique<SymbolPad>(this);
   editPad_ = std::make_unique<EditPad>(this);
+  optionsView_ = std::make_unique<OptionsView>(this);
   panelStack_.SetPanel(PanelKind::kSurfaceHost, surfaceHost_.get());
   panelStack_.SetPanel(PanelKind::kNumberPad, numberPad_.get());
   panelStack_.SetPanel(PanelKind::kSymbolPad, symbolPad_.get());
   panelStack_.SetPanel(PanelKind::kEditPad, editPad_.get());
-  panelList_ = {surfaceHost_.get(), numberPad_.get(), symbolPad_.get(), editPad_.get()};
+  panelStack_.SetPanel(PanelKind::kOptionsView, optionsView_.get());
+  panelList_ = {surfaceHost_.get(), numberPad_.get(), symbolPad_.get(), editPad_.get(), optionsView_.get()};
   panelStack_.BringToTop(PanelKind::kSurfaceHost);
   capture_ = Capture::kNothing;
   ShowTip(kTipLayoutSwitch);
@@ -66,6 +69,7 @@ void KeyboardController::Shutdown() {
   numberPad_.reset();
   symbolPad_.reset();
   editPad_.reset();
+  optionsView_.reset();
   listPopup_.reset();
   toolbar_.reset();
   pressEffect_.reset();

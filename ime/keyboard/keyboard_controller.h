@@ -31,6 +31,7 @@ class Toolbar;
 class NumberPad;
 class SymbolPad;
 class EditPad;
+class OptionsView;
 
 // The input-method object of the current selection: after a relayout it tells the input panel
 // the keyboard's new size at the next paint.
@@ -238,6 +239,7 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
   std::unique_ptr<NumberPad> numberPad_;
   std::unique_ptr<SymbolPad> symbolPad_;
   std::unique_ptr<EditPad> editPad_;
+  std::unique_ptr<OptionsView> optionsView_;
   std::unique_ptr<CandidateBar> candidateBar_;
   std::unique_ptr<ListPopup> listPopup_;
   // Kept by Shutdown: the tip flags it writes outlive the panels.

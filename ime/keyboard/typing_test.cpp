@@ -231,6 +231,24 @@ class ChineseTypingTest : public TypingTest {
   WordListEngine chinese_{false};
 };
 
+// Vague input, GBK characters and the whole sentence reach the engine as bits 0, 3 and 4, before
+// its first query and again after a setting changed.
+TEST_F(ChineseTypingTest, TheChineseOptionsReachTheEngine) {
+  struct Case {
+    int vague, gbk, sentence;
+    unsigned flags;
+  };
+  for (const Case& c : {Case{0, 1, 0, 0x08}, Case{1, 0, 1, 0x11}, Case{1, 1, 1, 0x19}, Case{0, 0, 0, 0}}) {
+    Settings().VagueInput = c.vague;
+    Settings().GbkCharacters = c.gbk;
+    Settings().WholeSentencePrediction = c.sentence;
+    const std::size_t queries = chinese_.queries.size();
+    Type(u"n");
+    ASSERT_GT(chinese_.queries.size(), queries);
+    EXPECT_EQ(chinese_.options, c.flags) << c.vague << c.gbk << c.sentence;
+  }
+}
+
 TEST_F(ChineseTypingTest, APartialConversionIsUndoneToTheKeysAsTyped) {
   Type(u"nihaoa");
   controller_.InputWord(u"\u4F60\u597D", 4, 0, 0, u"niha", 0, 1);

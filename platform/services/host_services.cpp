@@ -56,6 +56,15 @@ std::optional<std::u16string> HostServices::ClipboardText() { return clipboard_;
 
 void HostServices::SetClipboardText(std::optional<std::u16string> text) { clipboard_ = std::move(text); }
 
+bool HostServices::StartProgram(std::u16string_view application, std::span<const std::u16string> arguments) {
+  std::string line = "[start] " + Utf16ToUtf8(application);
+  for (const std::u16string& argument : arguments) line += " \"" + Utf16ToUtf8(argument) + "\"";
+  WriteToStderr(line + "\n");
+  return true;
+}
+
+bool HostServices::WaitForInput() { return false; }
+
 HostServices& CurrentHostServices() {
   static HostServices* headless = new HostServices;  // serves traces written by statics at exit
   HostServices* services = installed.load();

@@ -52,6 +52,16 @@ class HostServices {
   // Puts a text on the clipboard, or empties it with nullopt.
   virtual void SetClipboardText(std::optional<std::u16string> text);
 
+  // Starts a program of the device (its device path) with its arguments, each handed over as it
+  // stands, never through a shell, and returns at once; false when it could not start.
+  // Headless: the request is written on stderr and counts as started.
+  virtual bool StartProgram(std::u16string_view application, std::span<const std::u16string> arguments);
+
+  // A modal dialog waits for the person: the host lets them act once (its next input, which the
+  // dialog's messages then carry). False when no more input will come, and the dialog gives up.
+  // Headless: false.
+  virtual bool WaitForInput();
+
  private:
   std::optional<std::u16string> clipboard_;
 };

@@ -8,6 +8,7 @@
 //   EXPECT_EQ(host.MessageBoxes()[0].text, u"Save this new word");
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <mutex>
 #include <ostream>
@@ -59,6 +60,18 @@ class RecordingHostServices : public HostServices {
     }
   };
 
+  // A program started: its path and arguments.
+  struct StartedProgram {
+    std::u16string application;
+    std::vector<std::u16string> arguments;
+    bool operator==(const StartedProgram&) const = default;
+    friend void PrintTo(const StartedProgram& program, std::ostream* out) {
+      *out << "{\"" << Utf16ToUtf8(program.application) << "\"";
+      for (const std::u16string& argument : program.arguments) *out << " \"" << Utf16ToUtf8(argument) << "\"";
+      *out << "}";
+    }
+  };
+
   RecordingHostServices() : previous_(InstallHostServices(this)) {}
   ~RecordingHostServices() override { InstallHostServices(previous_); }
   RecordingHostServices(const RecordingHostServices&) = delete;
@@ -80,6 +93,22 @@ class RecordingHostServices : public HostServices {
     std::lock_guard lock(mutex_);
     return choiceDialogs_;
   }
+  // Whether the next programs start (they do unless told otherwise).
+  void SetProgramsStart(bool start) {
+    std::lock_guard lock(mutex_);
+    programsStart_ = start;
+  }
+  std::vector<StartedProgram> StartedPrograms() const {
+    std::lock_guard lock(mutex_);
+    return startedPrograms_;
+  }
+  // What the person does while a modal dialog waits: each wait runs the next step, after which
+  // the dialog looks at its messages again; with no step left the dialog gives up.
+  void QueueInput(std::function<void()> step) {
+    std::lock_guard lock(mutex_);
+    input_.push_back(std::move(step));
+  }
+
   std::vector<MessageBox> MessageBoxes() const {
     std::lock_guard lock(mutex_);
     return messageBoxes_;
@@ -136,6 +165,22 @@ class RecordingHostServices : public HostServices {
     std::lock_guard lock(mutex_);
     sounds_.push_back({u"", false});
   }
+  bool StartProgram(std::u16string_view application, std::span<const std::u16string> arguments) override {
+    std::lock_guard lock(mutex_);
+    startedPrograms_.push_back({std::u16string(application), {arguments.begin(), arguments.end()}});
+    return programsStart_;
+  }
+  bool WaitForInput() override {
+    std::function<void()> step;
+    {
+      std::lock_guard lock(mutex_);
+      if (input_.empty()) return false;
+      step = std::move(input_.front());
+      input_.pop_front();
+    }
+    step();
+    return true;
+  }
 
  private:
   mutable std::mutex mutex_;
@@ -146,5 +191,8 @@ class RecordingHostServices : public HostServices {
   std::vector<UINT> beeps_;
   std::vector<std::u16string> debugOutput_;
   std::vector<Sound> sounds_;
+  bool programsStart_ = true;
+  std::vector<StartedProgram> startedPrograms_;
+  std::deque<std::function<void()>> input_;
   HostServices* const previous_;  // last, so the recorder is whole before it is installed
 };

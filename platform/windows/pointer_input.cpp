@@ -51,7 +51,14 @@ HWND GetCapture() {
 
 HWND PointerTarget(WindowSystem& system, const MessageQueue& queue, POINT screenPoint) {
   const HWND capture = LiveCapture(system, queue);
-  return capture ? capture : Hit(system, system.topLevel, screenPoint);
+  if (capture) return capture;
+  // A disabled window, or one inside a disabled window, takes no input: a touch on it is lost.
+  const HWND hit = Hit(system, system.topLevel, screenPoint);
+  for (const Window* window = FindWindow(system, hit); window;
+       window = window->IsChild() ? FindWindow(system, window->parent) : nullptr) {
+    if ((window->style & WS_DISABLED) != 0) return nullptr;
+  }
+  return hit;
 }
 
 void InjectPointer(PointerAction action, POINT screenPoint) {

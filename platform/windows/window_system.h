@@ -41,8 +41,8 @@ struct PointerEvent {
   POINT screen;
 };
 
-// A thread's queue: its posted messages and pointer input, its timers, its quit request and its
-// capture.
+// A thread's queue: its posted messages and pointer input, its timers, its quit request, its
+// capture and its focus.
 class MessageQueue : public ClockAlarm {
  public:
   MessageQueue();
@@ -59,6 +59,7 @@ class MessageQueue : public ClockAlarm {
   bool quit = false;
   int quitCode = 0;
   HWND capture = nullptr;
+  HWND focus = nullptr;
 };
 
 struct Window {

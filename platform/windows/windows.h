@@ -271,6 +271,16 @@ HWND SetCapture(HWND window);
 BOOL ReleaseCapture();
 HWND GetCapture();
 
+// A disabled window and the windows inside it get no pointer input (a touch on them is dropped);
+// EnableWindow returns whether it was disabled before.
+BOOL EnableWindow(HWND window, BOOL enable);
+BOOL IsWindowEnabled(HWND window);
+
+// The calling thread's focus: the window that takes typed text. Returns the previous focus; a
+// destroyed focus window reads as none.
+HWND SetFocus(HWND window);
+HWND GetFocus();
+
 // Starts the window's timer `id`, or starts it again from now with the new period; it repeats until
 // killed or until the window is destroyed. Returns the id (1 for id 0), 0 on failure.
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC callback);

@@ -6,11 +6,15 @@
 #include "tools/chsbuild/chs_model.h"
 #include "tools/chsbuild/chs_verifier.h"
 #include "tools/chsbuild/reading_source.h"
+#include "tools/chsbuild/script_sets.h"
+#include "tools/chsbuild/source_blend.h"
+#include "tools/chsbuild/word_counts.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 ChsModel ModelOf(std::string_view table) { return BuildChsModel(ParseReadingTable(table), {}); }
 
@@ -75,15 +79,120 @@ TEST(BuildChsModel, GivesFrequentCharactersAndWordsTheHigherLevels) {
   std::vector<std::tuple<std::u16string, std::string, int>> rows;
   for (int i = 0; i < 4000; ++i)
     rows.push_back({std::u16string(1, static_cast<char16_t>(0x4E00 + i)), "yi", 10000 - i});
-  rows.push_back({u"丁", "ding", 0});
-  for (int i = 0; i < 100; ++i)
-    rows.push_back({{u'一', static_cast<char16_t>(0x4E01 + i)}, "yi yi", 1000 - i});
+  const auto nth = [](int i) { return static_cast<char16_t>(0x6000 + i); };
+  // Spread over twenty syllables, so that no list outgrows its first group.
+  for (int i = 0; i < 2001; ++i) {
+    const std::string syllable = {'b', static_cast<char>('a' + i % 20)};
+    rows.push_back({std::u16string(1, nth(i)), syllable, 5});
+    rows.push_back({{u'一', nth(i)}, "yi " + syllable, 100000 - i});
+  }
+  for (int i = 0; i < 100; ++i) {
+    const auto c = static_cast<char16_t>(0x4E01 + i);
+    rows.push_back({{u'一', u'一', c}, "yi yi yi", 1000000 - i});
+  }
   const ChsModel model = ModelOf(Table(rows));
   EXPECT_EQ(Find(model, u"一")->level, 7);
   EXPECT_EQ(Find(model, std::u16string(1, static_cast<char16_t>(0x4E00 + 500)))->level, 6);
   EXPECT_EQ(Find(model, std::u16string(1, static_cast<char16_t>(0x4E00 + 3999)))->level, 4);
-  EXPECT_EQ(Find(model, u"一丁")->level, 7);
-  EXPECT_EQ(Find(model, std::u16string{u'一', static_cast<char16_t>(0x4E01 + 99)})->level, 2);
+  // Two characters by rank, longer words by their share of their length.
+  EXPECT_EQ(Find(model, std::u16string{u'一', nth(0)})->level, 7);
+  EXPECT_EQ(Find(model, std::u16string{u'一', nth(2000)})->level, 5);
+  EXPECT_EQ(Find(model, std::u16string{u'一', u'一', u'丁'})->level, 7);
+  EXPECT_EQ(Find(model, std::u16string{u'一', u'一', static_cast<char16_t>(0x4E01 + 99)})->level, 2);
+}
+
+// Characters of one syllable and level come out by use count: the commonest first, however their
+// codes sort, and no two of one node share a count.
+TEST(BuildChsModel, UseCountsOrderTheWordsOfALevelByWeight) {
+  const ChsModel model = ModelOf("已\tyi\t700\n以\tyi\t800\n一\tyi\t900\n亿\tyi\t100\n丁\tding\t0\n");
+  EXPECT_EQ(model.counts.weightless, 1u);
+  EXPECT_EQ(Find(model, u"丁"), nullptr);
+  const std::vector<const char16_t*> order = {u"一", u"以", u"已", u"亿"};
+  EXPECT_EQ(Find(model, order[0])->useCount, 15);
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    EXPECT_EQ(Find(model, order[i])->level, 7);
+    EXPECT_LT(Find(model, order[i])->useCount, Find(model, order[i - 1])->useCount) << i;
+  }
+}
+
+// he nan is typed "hen" when its second syllable is begun; shan gu likewise "shang". Such words
+// stay below the level at which the collectors offer them before 很 or 上; 中国 is no syllable's
+// abbreviation.
+TEST(BuildChsModel, WordsThatAbbreviateASyllableStayBelowItsCharacters) {
+  const std::vector<std::tuple<std::u16string, std::string, int>> characters = {
+      {u"很", "hen", 50},  {u"河", "he", 50}, {u"南", "nan", 50},   {u"上", "shang", 50},
+      {u"山", "shan", 50}, {u"谷", "gu", 50}, {u"中", "zhong", 50}, {u"国", "guo", 50}};
+  for (const auto& [word, pinyin, level] :
+       {std::tuple{u"河南", "he nan", 4}, std::tuple{u"山谷", "shan gu", 3},
+        std::tuple{u"中国", "zhong guo", 7}}) {
+    auto rows = characters;
+    rows.emplace_back(word, pinyin, 9000);
+    EXPECT_EQ(Find(ModelOf(Table(rows)), word)->level, level) << pinyin;
+  }
+}
+
+TEST(ParsePinyinWordList, StripsTheTonesOfEachSyllable) {
+  const std::vector<ChineseSourceWord> words =
+      ParsePinyinWordList(R"({"绿色": ["lǜ sè", 2e-8], "一个": ["yí gè", 1.4e-7], "x": 5})");
+  ASSERT_EQ(words.size(), 2u);
+  const auto green = words[0].word == u"绿色" ? words[0] : words[1];
+  EXPECT_THAT(green.syllables, ElementsAre("lv", "se"));
+  EXPECT_EQ(green.weight, 2e-8);
+  EXPECT_THROW(ParsePinyinWordList("[1, 2]"), std::runtime_error);
+  EXPECT_EQ(TonelessPinyin("Nǚ"), "nv");
+}
+
+constexpr char kUnihanReadings[] =
+    "U+4E2A\tkTGHZ2013\t118.010:gè\nU+957F\tkTGHZ2013\t038.110:cháng 466.110:zhǎng\n"
+    "U+5927\tkTGHZ2013\t061.010:dà\nU+5FAE\tkTGHZ2013\t1.1:wēi\nU+4FE1\tkTGHZ2013\t1.1:xìn\n"
+    "U+7684\tkTGHZ2013\t1.1:de 1.2:dì\nU+500B\tkXHC1983\t1.1:gè\n";
+constexpr char kUnihanVariants[] =
+    "U+500B\tkSimplifiedVariant\tU+4E2A\nU+4E2A\tkSimplifiedVariant\tU+4E2A\n"
+    "U+4E2A\tkTraditionalVariant\tU+4E2A U+500B\nU+957F\tkTraditionalVariant\tU+9577\n";
+constexpr char kUnihanMappings[] = "U+500B\tkBigFive\tADD3\n";
+
+std::vector<std::u16string> Words(const std::vector<ChineseSourceWord>& words) {
+  std::vector<std::u16string> text;
+  for (const ChineseSourceWord& word : words) text.push_back(word.word);
+  return text;
+}
+
+// Each script keeps its own forms: 個 is the Traditional form of 个, 长 a Simplified-only form.
+TEST(BlendSources, LeavesOutTheOtherScriptsForms) {
+  const std::vector<std::vector<ChineseSourceWord>> lists = {
+      ParseReadingTable("个\tge\t10\n個\tge\t10\n长\tzhang\t10\n")};
+  for (const auto& [script, kept] :
+       {std::pair{ChineseScript::kSimplified, std::vector<std::u16string>{u"个", u"长"}},
+        std::pair{ChineseScript::kTraditional, std::vector<std::u16string>{u"个", u"個"}}}) {
+    const ScriptSets sets = ParseUnihanSets(kUnihanReadings, kUnihanVariants, kUnihanMappings, script);
+    BlendReport report;
+    EXPECT_THAT(Words(BlendSources(lists, &sets, report)), ::testing::ElementsAreArray(kept));
+    EXPECT_EQ(report.otherScript, 1u);
+  }
+}
+
+// A word keeps the readings its lists give it often and its characters can have; a character a
+// reading it seldom has is left out of; counts without readings are read by monophonic characters.
+TEST(BlendSources, KeepsOneReadingUnlessAWordTrulyHasSeveral) {
+  const ScriptSets sets =
+      ParseUnihanSets(kUnihanReadings, kUnihanVariants, kUnihanMappings, ChineseScript::kSimplified);
+  const std::vector<std::vector<ChineseSourceWord>> lists = {
+      ParseReadingTable("长大\tzhang da\t100\n长大\tchang da\t5\n长\tzhang\t60\n长\tchang\t40\n"
+                        "的\tde\t10000\n的\tdi\t1\n的\tdie\t500\n"),
+      ParseWordCounts("微信\t30\n长大\t50\n")};
+  BlendReport report;
+  std::vector<std::pair<std::u16string, std::string>> readings;
+  for (const ChineseSourceWord& word : BlendSources(lists, &sets, report)) {
+    std::string letters;
+    for (const std::string& syllable : word.syllables) letters += syllable;
+    readings.emplace_back(word.word, letters);
+  }
+  EXPECT_THAT(readings, UnorderedElementsAre(std::pair{std::u16string(u"长大"), std::string("zhangda")},
+                                             std::pair{std::u16string(u"长"), std::string("zhang")},
+                                             std::pair{std::u16string(u"长"), std::string("chang")},
+                                             std::pair{std::u16string(u"的"), std::string("de")},
+                                             std::pair{std::u16string(u"微信"), std::string("weixin")}));
+  EXPECT_EQ(report.minorReadings, 3u);
 }
 
 // Below depth 1 a child table holds 84 children at most and a first group 128 words: the lightest

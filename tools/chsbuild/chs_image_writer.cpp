@@ -56,7 +56,7 @@ class Writer {
       }
       node = child.get();
     }
-    node->entries.push_back({chs::Priority(word.level, 0), word.word});
+    node->entries.push_back({chs::Priority(word.level, word.useCount), word.word});
   }
 
   void Append8(std::uint8_t value) { bytes_.push_back(value); }

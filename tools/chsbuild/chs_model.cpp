@@ -1,6 +1,7 @@
 #include "tools/chsbuild/chs_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
@@ -53,17 +54,27 @@ struct ReadingScore {
   }
 };
 
-std::uint8_t CharacterLevel(std::size_t rank, double weight) {
-  if (weight <= 0) return 0;
-  static constexpr std::array<std::size_t, 5> kBands = {500, 1500, 3500, 6000, 9000};
+std::uint8_t CharacterLevel(std::size_t rank, bool rare) {
+  if (rare) return 0;
+  static constexpr std::array<std::size_t, 5> kBands = {300, 1500, 3500, 6000, 9000};
   for (std::size_t band = 0; band < kBands.size(); ++band) {
     if (rank < kBands[band]) return static_cast<std::uint8_t>(7 - band);
   }
   return 1;
 }
 
-std::uint8_t WordLevel(std::size_t rank, std::size_t weighed, double weight, std::size_t length) {
-  if (weight <= 0) return length == 2 ? 0 : 1;
+// Two-character words by their rank: 800 at level 7, then 1,200 at 6, 2,000 at 5, 4,000 at 4, 7,000 at
+// 3, the others at 2. The sentence scores a word of level 4 or more above the common single
+// characters it covers, and no two-character word below 3, so only the commonest words take part.
+constexpr std::array<std::size_t, 5> kTwoCharacterBands = {800, 2000, 4000, 8000, 15000};
+
+std::uint8_t WordLevel(std::size_t rank, std::size_t weighed, std::size_t length) {
+  if (length == 2) {
+    for (std::size_t band = 0; band < kTwoCharacterBands.size(); ++band) {
+      if (rank < kTwoCharacterBands[band]) return static_cast<std::uint8_t>(7 - band);
+    }
+    return 2;
+  }
   const double share = static_cast<double>(rank) / static_cast<double>(std::max<std::size_t>(weighed, 1));
   static constexpr std::array<double, 5> kCumulative = {0.02, 0.10, 0.20, 0.40, 0.70};
   for (std::size_t band = 0; band < kCumulative.size(); ++band) {
@@ -113,6 +124,10 @@ std::uint64_t StrokeValue(const std::string& letters) {
 namespace {
 
 bool Admissible(const ChineseSourceWord& source, ChsModel::Counts& counts) {
+  if (source.weight <= 0) {
+    ++counts.weightless;
+    return false;
+  }
   if (source.word.empty() || source.word.size() > chs::kMaxSystemDepth ||
       !std::all_of(source.word.begin(), source.word.end(), InCharacterTable)) {
     ++counts.outsideTable;
@@ -158,15 +173,64 @@ void AssignLevels(std::vector<ModelWord>& words) {
   std::stable_sort(byWeight.begin(), byWeight.end(),
                    [](const ModelWord* a, const ModelWord* b) { return a->weight > b->weight; });
   std::map<std::size_t, std::size_t> weighed;
-  for (const ModelWord* word : byWeight) {
-    if (word->weight > 0) ++weighed[word->word.size()];
-  }
+  for (const ModelWord* word : byWeight) ++weighed[word->word.size()];
   std::map<std::size_t, std::size_t> rank;
   for (ModelWord* word : byWeight) {
     const std::size_t length = word->word.size();
     const std::size_t position = rank[length]++;
-    word->level = length == 1 ? CharacterLevel(position, word->weight)
-                              : WordLevel(position, weighed[length], word->weight, length);
+    word->level =
+        length == 1 ? CharacterLevel(position, word->rare) : WordLevel(position, weighed[length], length);
+  }
+}
+
+// The collectors put a two-character word that the keys abbreviate (the first syllable in full,
+// the second begun: he+n in "hen") before the characters of the syllable those keys spell when the
+// word's level reaches 5 (up to four keys) or 4 (more keys). Such a word is kept below that.
+void KeepAbbreviationsBelowSyllables(std::vector<ModelWord>& words, const ChsModel& model) {
+  for (ModelWord& word : words) {
+    if (word.path.size() != 2) continue;
+    const std::string& first = model.syllables[word.path[0]];
+    const std::string& second = model.syllables[word.path[1]];
+    for (std::size_t begun = 1; begun < second.size(); ++begun) {
+      const std::string keys = first + second.substr(0, begun);
+      if (model.SyllableIndex(keys) == 0) continue;
+      const std::uint8_t highest = keys.size() <= 4 ? 4 : 3;
+      word.level = std::min(word.level, highest);
+    }
+  }
+}
+
+// Use counts from 15 (the heaviest word of its length) down on a logarithmic scale of the weight,
+// the same scale for every level: the collectors merge levels into one bucket (a capped working
+// level), where the count alone orders them. Within one node no two words share a count while
+// there are counts left, so a node's commonest word comes first.
+void AssignUseCounts(std::vector<ModelWord>& words) {
+  struct Span {
+    double lowest = 0;
+    double highest = 0;
+  };
+  std::map<std::size_t, Span> spans;
+  for (const ModelWord& word : words) {
+    const double weight = std::log(word.weight);
+    auto [span, added] = spans.try_emplace(word.word.size(), Span{weight, weight});
+    span->second.lowest = std::min(span->second.lowest, weight);
+    span->second.highest = std::max(span->second.highest, weight);
+  }
+  std::map<std::vector<std::uint16_t>, std::vector<ModelWord*>> nodes;
+  for (ModelWord& word : words) {
+    const Span& span = spans.at(word.word.size());
+    const double range = span.highest - span.lowest;
+    const double position = range > 0 ? (std::log(word.weight) - span.lowest) / range : 1.0;
+    word.useCount = static_cast<std::uint8_t>(std::lround(15 * position));
+    nodes[word.path].push_back(&word);
+  }
+  for (auto& [node, list] : nodes) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const ModelWord* a, const ModelWord* b) { return a->weight > b->weight; });
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      const std::uint8_t above = list[i - 1]->useCount;
+      if (list[i]->useCount >= above) list[i]->useCount = above == 0 ? 0 : above - 1;
+    }
   }
 }
 
@@ -257,7 +321,11 @@ ChsModel BuildChsModel(const std::vector<ChineseSourceWord>& source,
     if (InCharacterTable(character)) model.strokes[CharacterIndex(character)] = StrokeValue(letters);
   }
 
-  std::map<std::pair<std::u16string, std::vector<std::uint16_t>>, double> unique;
+  struct Merged {
+    double weight = 0;
+    bool rare = false;
+  };
+  std::map<std::pair<std::u16string, std::vector<std::uint16_t>>, Merged> unique;
   for (const ChineseSourceWord* word : admitted) {
     std::vector<std::uint16_t> path;
     for (std::size_t i = 0; i < word->word.size(); ++i) {
@@ -270,15 +338,18 @@ ChsModel BuildChsModel(const std::vector<ChineseSourceWord>& source,
       ++model.counts.unreadable;
       continue;
     }
-    auto [entry, added] = unique.try_emplace({word->word, path}, word->weight);
+    auto [entry, added] = unique.try_emplace({word->word, path}, Merged{word->weight, word->rare});
     if (!added) {
       ++model.counts.duplicates;
-      entry->second = std::max(entry->second, word->weight);
+      entry->second.weight = std::max(entry->second.weight, word->weight);
     }
   }
   std::vector<ModelWord> words;
-  for (const auto& [key, weight] : unique) words.push_back({key.first, key.second, 0, weight});
+  for (const auto& [key, merged] : unique)
+    words.push_back({.word = key.first, .path = key.second, .weight = merged.weight, .rare = merged.rare});
   AssignLevels(words);
+  KeepAbbreviationsBelowSyllables(words, model);
+  AssignUseCounts(words);
   model.words = FitNodeLimits(std::move(words), model.counts);
   return model;
 }

@@ -97,7 +97,7 @@ std::vector<std::string> VerifyChsImage(std::vector<std::uint8_t>& image, const 
 
   std::unordered_map<std::u16string, std::uint8_t> expected;
   for (const ModelWord& word : model.words)
-    expected[PlacedWord(word.word, word.path)] = chs::Priority(word.level, 0);
+    expected[PlacedWord(word.word, word.path)] = chs::Priority(word.level, word.useCount);
   std::size_t seen = 0;
   ForEachImageWord(image, errors, [&](const ImageWord& word) {
     ++seen;

@@ -1,21 +1,29 @@
-// chsbuild: makes chs.img from public reading tables, checks one against its tables (the
-// verifier reads it back through the engine), or prints its words.
-//   chsbuild build  --words table [--words table...] [--strokes table] [--glyphs simplified|traditional]
-//   --out chs.img chsbuild verify --words table [...] [--strokes table] [--glyphs ...] --image chs.img
+// chsbuild: makes chs.img from public word lists, checks one against its lists (the verifier
+// reads it back through the engine) and reports what a user meets in it, or prints its words.
+//   chsbuild build  SOURCES --out chs.img
+//   chsbuild verify SOURCES --image chs.img
 //   chsbuild dump   chs.img
+// SOURCES: --words table (word, pinyin, weight) and --pinyin-words list.json (word: [pinyin,
+// frequency]) and --counts list (word, count), each repeatable and blended; [--strokes table]
+// [--glyphs simplified|traditional] [--unihan folder of the unpacked Unihan_*.txt].
 //   chsbuild codes  --wubi table | --strokes table [--stroke-words N] --counts table [--counts table...]
 //                   --out SOURCE
 //       a Western dictionary source (tools/dictbuild/FORMAT.md) of UTF-8 words keyed by their wubi
 //       codes or their strokes, ranked by the counts; dictbuild builds and verifies its image
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/chsbuild/chs_image_writer.h"
 #include "tools/chsbuild/chs_model.h"
+#include "tools/chsbuild/chs_report.h"
 #include "tools/chsbuild/chs_verifier.h"
 #include "tools/chsbuild/code_dictionary.h"
+#include "tools/chsbuild/source_blend.h"
+#include "tools/chsbuild/word_counts.h"
 #include "tools/dictbuild/input_files.h"
 #include "tools/dictbuild/source_text.h"
 
@@ -23,15 +31,20 @@ namespace {
 
 struct Options {
   std::vector<std::string> words;
+  std::vector<std::string> pinyinWords;
+  std::vector<std::string> counts;
   std::string strokes;
   StrokeVariant glyphs = StrokeVariant::kLast;
+  ChineseScript script = ChineseScript::kSimplified;
+  std::string unihan;
   std::string image;
 };
 
 int Usage() {
   std::cerr
-      << "usage: chsbuild build|verify --words table [--strokes table] [--glyphs simplified|traditional] "
-         "--out|--image chs.img\n       chsbuild dump chs.img\n"
+      << "usage: chsbuild build|verify [--words table] [--pinyin-words list.json] [--counts list] "
+         "[--strokes table] [--glyphs simplified|traditional] [--unihan folder] --out|--image chs.img\n"
+         "       chsbuild dump chs.img\n"
          "       chsbuild codes --wubi table | --strokes table [--stroke-words N] --counts table... --out "
          "SOURCE\n";
   return 2;
@@ -43,26 +56,54 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     const std::string value = argv[i + 1];
     if (name == "--words") {
       options.words.push_back(value);
+    } else if (name == "--pinyin-words") {
+      options.pinyinWords.push_back(value);
+    } else if (name == "--counts") {
+      options.counts.push_back(value);
+    } else if (name == "--unihan") {
+      options.unihan = value;
     } else if (name == "--strokes") {
       options.strokes = value;
     } else if (name == "--glyphs" && (value == "simplified" || value == "traditional")) {
       options.glyphs = value == "simplified" ? StrokeVariant::kLast : StrokeVariant::kFirst;
+      options.script = value == "simplified" ? ChineseScript::kSimplified : ChineseScript::kTraditional;
     } else if (name == "--out" || name == "--image") {
       options.image = value;
     } else {
       return false;
     }
   }
-  return (argc % 2 == 0) && !options.words.empty() && !options.image.empty();
+  return (argc % 2 == 0) && !(options.words.empty() && options.pinyinWords.empty()) && !options.image.empty();
 }
 
-ChsModel ReadModel(const Options& options) {
-  std::vector<ChineseSourceWord> words;
-  for (const std::string& path : options.words) {
-    std::vector<ChineseSourceWord> table = ParseReadingTable(ReadInputFile(path));
-    std::cout << path << ": " << table.size() << " words read\n";
-    words.insert(words.end(), std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
+std::optional<ScriptSets> ReadScriptSets(const Options& options) {
+  if (options.unihan.empty()) return std::nullopt;
+  const std::filesystem::path folder = options.unihan;
+  return ParseUnihanSets(ReadInputFile(folder / "Unihan_Readings.txt"),
+                         ReadInputFile(folder / "Unihan_Variants.txt"),
+                         ReadInputFile(folder / "Unihan_OtherMappings.txt"), options.script);
+}
+
+template <typename Parse>
+void ReadLists(const std::vector<std::string>& paths, Parse parse,
+               std::vector<std::vector<ChineseSourceWord>>& lists) {
+  for (const std::string& path : paths) {
+    lists.push_back(parse(ReadInputFile(path)));
+    std::cout << path << ": " << lists.back().size() << " words read\n";
   }
+}
+
+ChsModel ReadModel(const Options& options, const ScriptSets* script) {
+  std::vector<std::vector<ChineseSourceWord>> lists;
+  ReadLists(options.words, ParseReadingTable, lists);
+  ReadLists(options.pinyinWords, ParsePinyinWordList, lists);
+  ReadLists(options.counts, ParseWordCounts, lists);
+  BlendReport blend;
+  const std::vector<ChineseSourceWord> words = BlendSources(lists, script, blend);
+  std::cout << "blended " << words.size() << " readings of words; left out " << blend.weightless
+            << " entries of weight 0, " << blend.otherScript << " words of the other script, "
+            << blend.rareWords << " with rare characters, " << blend.uncommonWords << " uncommon words, "
+            << blend.unreadable << " that no list reads, " << blend.minorReadings << " minor readings\n";
   std::map<char16_t, std::string> strokes;
   if (!options.strokes.empty()) {
     strokes = ParseStrokeTable(ReadInputFile(options.strokes), options.glyphs);
@@ -72,8 +113,8 @@ ChsModel ReadModel(const Options& options) {
   const ChsModel::Counts& counts = model.counts;
   std::cout << "kept " << model.words.size() << " words over " << model.syllables.size() - 1
             << " syllables; left out " << counts.outsideTable
-            << " with characters outside U+4E00..U+9F97 or over 15 long, " << counts.badReading
-            << " whose pinyin doesn't fit, " << counts.unreadable
+            << " with characters outside U+4E00..U+9F97 or over 15 long, " << counts.weightless
+            << " of weight 0, " << counts.badReading << " whose pinyin doesn't fit, " << counts.unreadable
             << " read beyond their characters' three readings, " << counts.overNodeLimits
             << " beyond a node's limits; merged " << counts.duplicates << " repeats\n";
   return model;
@@ -85,7 +126,8 @@ bool Report(const std::vector<std::string>& errors, const std::string& image) {
 }
 
 int Build(const Options& options) {
-  const ChsModel model = ReadModel(options);
+  const std::optional<ScriptSets> script = ReadScriptSets(options);
+  const ChsModel model = ReadModel(options, script ? &*script : nullptr);
   const std::vector<std::uint8_t> image = WriteChsImage(model);
   WriteOutputFile(options.image, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
   std::cout << "wrote " << options.image << ": " << image.size() << " bytes\n";
@@ -93,11 +135,13 @@ int Build(const Options& options) {
 }
 
 int Verify(const Options& options) {
-  const ChsModel model = ReadModel(options);
+  const std::optional<ScriptSets> script = ReadScriptSets(options);
+  const ChsModel model = ReadModel(options, script ? &*script : nullptr);
   const std::string bytes = ReadInputFile(options.image);
   std::vector<std::uint8_t> image(bytes.begin(), bytes.end());
   if (!Report(VerifyChsImage(image, model), options.image)) return 1;
-  std::cout << options.image << ": holds the " << model.words.size() << " words of its source\n";
+  std::cout << options.image << ": holds the " << model.words.size() << " words of its source\n"
+            << FormatChsReport(ReportChsImage(image, model, script ? &*script : nullptr));
   return 0;
 }
 

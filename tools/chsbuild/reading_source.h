@@ -12,6 +12,8 @@ struct ChineseSourceWord {
   std::u16string word;
   std::vector<std::string> syllables;
   double weight = 0;
+  // A character outside the surface's common set: kept for the rare-character option only.
+  bool rare = false;
 };
 
 std::vector<ChineseSourceWord> ParseReadingTable(std::string_view text);

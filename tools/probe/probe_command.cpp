@@ -9,6 +9,7 @@
 
 #include "platform/paths/device_path.h"
 #include "platform/text/utf16.h"
+#include "tools/probe/chinese_conversion.h"
 #include "tools/probe/keystroke_savings.h"
 #include "tools/probe/surface_session.h"
 #include "tools/probe/word_typing.h"
@@ -17,7 +18,8 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: skarlund-probe [--root DIR] [--surface FOLDER] [--layout qwerty|vexa|phone] [--mixed]\n"
-    "                      [--visible N] (type WORD... | savings TEXT-FILE)\n";
+    "                      [--visible N] (type WORD... | savings TEXT-FILE | convert PINYIN... |\n"
+    "                      pinyin-test FILE)\n";
 // How many candidates a word may be chosen from when no number is given.
 constexpr std::size_t kDefaultVisible = 5;
 // Characters the typed letters take before the query's time.
@@ -63,9 +65,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
   if (i >= arguments.size()) return std::nullopt;
   options.command = arguments[i];
   options.operands.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i + 1), arguments.end());
-  if ((options.command != "type" && options.command != "savings") || options.operands.empty())
+  const bool oneFile = options.command == "savings" || options.command == "pinyin-test";
+  if ((!oneFile && options.command != "type" && options.command != "convert") || options.operands.empty())
     return std::nullopt;
-  if (options.command == "savings" && options.operands.size() != 1) return std::nullopt;
+  if (oneFile && options.operands.size() != 1) return std::nullopt;
   return options;
 }
 
@@ -151,6 +154,12 @@ int RunProbeCommand(const std::vector<std::string>& arguments, std::ostream& out
   out << Utf16ToUtf8(provider->GetName()) << ", " << layout->name << '\n';
   if (options->command == "savings")
     return ReportSavings(options->operands[0], *engine, *layout, *options, out, err);
+  if (options->command == "pinyin-test")
+    return RunPinyinTest(options->operands[0], *engine, *layout, out, err);
+  if (options->command == "convert") {
+    ConvertPinyin(options->operands, *engine, *layout, options->visible, out);
+    return 0;
+  }
   TypeWords(options->operands, *engine, *layout, options->mixedLanguage, out);
   return 0;
 }

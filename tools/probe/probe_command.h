@@ -6,6 +6,8 @@
 //   skarlund-probe [--root DIR] [--surface FOLDER] [--layout qwerty|vexa|phone] [--mixed]
 //                  type WORD...
 //   skarlund-probe [options] [--visible N] savings TEXT-FILE
+//   skarlund-probe --surface chinese|cht [--visible N] convert PINYIN...  (see chinese_conversion.h)
+//   skarlund-probe --surface chinese|cht pinyin-test FILE
 
 #include <ostream>
 #include <string>

@@ -19,6 +19,18 @@ std::optional<std::uint32_t> ParseDigits(std::string_view digits, int base) {
 }
 }  // namespace
 
+std::vector<std::string_view> PlainLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 std::vector<TextLine> SplitTextLines(std::string_view text) {
   std::vector<TextLine> lines;
   int number = 0;

@@ -14,6 +14,9 @@ struct TextLine {
   std::vector<std::string> tokens;
 };
 
+// Every line of a text as it stands, without its end ("\n" or "\r\n"), for the tab-separated lists.
+std::vector<std::string_view> PlainLines(std::string_view text);
+
 // The lines that hold a statement, comments and blank lines left out.
 std::vector<TextLine> SplitTextLines(std::string_view text);
 

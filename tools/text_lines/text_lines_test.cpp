@@ -1,5 +1,6 @@
 #include "tools/text_lines/text_lines.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 TEST(TextLines, SplitsTokensAndDropsCommentsAndBlankLines) {
@@ -30,4 +31,9 @@ TEST(TextLines, NumbersAndPairs) {
   EXPECT_EQ(SplitPair("7")->second, "7");
   EXPECT_EQ(SplitPair(",,,")->first, ",");  // a comma as the first value
   EXPECT_EQ(SplitKeyValue("face0==")->value, "=");
+}
+
+TEST(PlainLines, KeepsEveryLineWithoutItsEnd) {
+  EXPECT_THAT(PlainLines("a\tb\r\n\n# c\nd"), ::testing::ElementsAre("a\tb", "", "# c", "d"));
+  EXPECT_THAT(PlainLines(""), ::testing::IsEmpty());
 }

@@ -49,6 +49,9 @@ constexpr LoadedSetting kLoadedSettings[] = {
     {kSettingLargeToolbar, &HeldSettings::LargeToolbar},
     {kSettingLastNonEnglishSurface, &HeldSettings::LastNonEnglishSurface},
     {kSettingMistypingCorrection, &HeldSettings::MistypingCorrection},
+    // Stroke support is saved when switched on; without loading it the stroke filter would be
+    // off again at every start.
+    {kSettingStrokeSupport, &HeldSettings::StrokeSupport},
 };
 
 bool IsKeyboardSize(int size) { return size >= kMinKeyboardSize && size <= kMaxKeyboardSize; }

@@ -2,7 +2,7 @@
 // A language engine for tests of the input method's word handling. Its dictionary coding moves
 // the Latin-1 letters à..ÿ to 0x80..0x9F and À..Þ to 0xA0..0xBE, so an encoded word never equals
 // its display form; its case mapping is the keyboard's own. Searches find nothing; priority
-// changes are recorded.
+// changes and options are recorded.
 
 #include <string>
 #include <utility>
@@ -17,6 +17,10 @@ class FakeLanguageEngine : public NullLanguageEngine {
 
   // Every SetWordPriority call: the candidate's word and the level.
   std::vector<std::pair<std::u16string, int>> priorityChanges;
+
+  // The flags of the last SetOptions call; none yet: ~0.
+  unsigned options = ~0u;
+  void SetOptions(unsigned flags) override { options = flags; }
 
   bool SetWordPriority(const Candidate& candidate, int level) override {
     priorityChanges.emplace_back(candidate.word.View(), level);

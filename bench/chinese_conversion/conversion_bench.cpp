@@ -1,0 +1,97 @@
+// Our Chinese engine and the Debian pinyin engines that are installed, on the same test set of
+// everyday sentences typed key by key: sentences right, character accuracy, mean and worst time of
+// a key and the resident memory each adds (one row each; an absent engine is skipped). Then the
+// time of one key of our engine alone. SKARLUND_PINYIN_TEST_SET names another test set.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "bench/chinese_conversion/pinyin_converter.h"
+
+namespace {
+
+std::vector<PinyinTestLine> TestSet() {
+  const char* named = std::getenv("SKARLUND_PINYIN_TEST_SET");
+  std::ifstream in(named ? named : SKARLUND_SOURCE_DIR "/data/chinese/everyday_sentences.tsv",
+                   std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  return ParsePinyinTestSet(text);
+}
+
+// The process's resident memory in megabytes.
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string field;
+  while (status >> field) {
+    if (field == "VmRSS:") {
+      double kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes / 1024;
+    }
+  }
+  return 0;
+}
+
+void RunTestSet(benchmark::State& state, const std::function<std::unique_ptr<PinyinConverter>()>& make) {
+  const std::vector<PinyinTestLine> lines = TestSet();
+  if (lines.empty()) {
+    state.SkipWithError("the test set is empty or missing");
+    return;
+  }
+  const double residentBefore = ResidentMegabytes();
+  const std::unique_ptr<PinyinConverter> converter = make();
+  if (!converter) {
+    state.SkipWithError("not installed");
+    return;
+  }
+  ConversionScore score;
+  for (auto _ : state) {
+    score = {};
+    for (const PinyinTestLine& line : lines)
+      score.AddSentence(converter->Convert(line.pinyin, score), line.hanzi);
+  }
+  state.SetLabel(converter->Name());
+  state.counters["sentences_right"] = static_cast<double>(score.sentencesRight);
+  state.counters["sentences"] = static_cast<double>(score.sentences);
+  state.counters["char_accuracy"] = score.CharacterAccuracy();
+  state.counters["mean_ms_per_key"] = score.MeanMsPerKey();
+  state.counters["worst_ms_per_key"] = score.worstMs;
+  state.counters["rss_mb"] = ResidentMegabytes() - residentBefore;
+}
+
+void BM_TestSet_Skarlund(benchmark::State& state) { RunTestSet(state, MakeSkarlundConverter); }
+void BM_TestSet_Rime(benchmark::State& state) {
+  RunTestSet(state, [] { return MakeRimeConverter(SKARLUND_BENCH_DATA_DIR "/rime_user"); });
+}
+void BM_TestSet_GooglePinyin(benchmark::State& state) { RunTestSet(state, MakeGooglePinyinConverter); }
+void BM_TestSet_Sunpinyin(benchmark::State& state) { RunTestSet(state, MakeSunpinyinConverter); }
+BENCHMARK(BM_TestSet_Skarlund)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestSet_Rime)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestSet_GooglePinyin)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestSet_Sunpinyin)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One sentence of the test set a round, each key a query; the counter is the time of one key.
+void BM_SkarlundKey(benchmark::State& state) {
+  const std::vector<PinyinTestLine> lines = TestSet();
+  const std::unique_ptr<PinyinConverter> converter = MakeSkarlundConverter();
+  if (!converter || lines.empty()) {
+    state.SkipWithError("no engine DLL or chinese image in the build's device tree, or no test set");
+    return;
+  }
+  ConversionScore score;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(converter->Convert(lines[next].pinyin, score));
+    next = (next + 1) % lines.size();
+  }
+  state.counters["key"] = benchmark::Counter(static_cast<double>(score.keys),
+                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SkarlundKey)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

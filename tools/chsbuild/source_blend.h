@@ -1,0 +1,24 @@
+#pragma once
+// One list of words with readings and weights made from several public lists: each list's counts
+// are made shares of its total and averaged over the lists that hold the word, a word's readings
+// take the shares its reading lists give them, and the surface's script decides what stays.
+
+#include <cstddef>
+#include <vector>
+
+#include "tools/chsbuild/reading_source.h"
+#include "tools/chsbuild/script_sets.h"
+
+struct BlendReport {
+  std::size_t weightless = 0;     // entries of weight 0 or less
+  std::size_t otherScript = 0;    // words with a character of the other script
+  std::size_t rareWords = 0;      // words of two or more characters with a character outside the common set
+  std::size_t uncommonWords = 0;  // words of several characters too rare to keep
+  std::size_t unreadable = 0;     // words no list reads and whose characters have several readings
+  std::size_t minorReadings = 0;  // readings a word's lists seldom give it
+};
+
+// Entries with syllables read their word; entries without only count it. Without script sets
+// nothing is left out for its characters.
+std::vector<ChineseSourceWord> BlendSources(const std::vector<std::vector<ChineseSourceWord>>& lists,
+                                            const ScriptSets* script, BlendReport& report);
