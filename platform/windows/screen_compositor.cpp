@@ -42,6 +42,27 @@ HBITMAP ComposeScreen() {
   return bitmap;
 }
 
+void ShowScreenBeneath(WindowSystem& system, Window& window) {
+  const std::optional<BitmapPixelView> screen = BitmapPixels(ScreenBitmap());
+  const std::optional<BitmapPixelView> surface = BitmapPixels(WindowSurface(window));
+  if (!screen || !surface) return;
+  const RECT placed = ScreenRect(system, window);
+  const RECT all{0, 0, screen->width, screen->height};
+  RECT area{};
+  if (!IntersectRect(&area, &placed, &all)) return;
+  // The screen bitmap is composed afresh for every screenshot, so it serves here as scratch.
+  for (LONG y = area.top; y < area.bottom; ++y)
+    std::fill(screen->pixels + y * screen->width + area.left, screen->pixels + y * screen->width + area.right,
+              kDesktopColour);
+  for (HWND handle : system.topLevel) {
+    if (handle == window.handle) break;
+    Compose(system, *FindWindow(system, handle), area, *screen);
+  }
+  RECT onSurface = area;
+  OffsetRect(&onSurface, -placed.left, -placed.top);
+  CopyPixels(*screen, {-placed.left, -placed.top}, *surface, onSurface);
+}
+
 bool SaveScreenshot(const std::string& hostPath) {
   const HBITMAP screen = ComposeScreen();
   return screen && SaveBitmapAsPng(screen, hostPath);

@@ -15,3 +15,11 @@ inline constexpr COLORREF kDesktopColour = RGB(0, 0, 0);
 HBITMAP ComposeScreen();
 // Composes the screen and writes it to a PNG file on the host; false when it cannot be written.
 bool SaveScreenshot(const std::string& hostPath);
+
+struct Window;
+struct WindowSystem;
+// Puts on a shown top-level window's surface what the screen shows beneath it. A window whose
+// class has no background brush is not erased, so where it does not paint it goes on showing
+// what was there when it came into view (a button drawn with a colour key looks cut out). The
+// caller holds the window system's lock.
+void ShowScreenBeneath(WindowSystem& system, Window& window);

@@ -140,6 +140,31 @@ TEST_F(CompositorTest, TheClassBackgroundErasesAShownWindow) {
   EXPECT_EQ(ScreenAt(110, 10), kDesktopColour);
 }
 
+TEST_F(CompositorTest, AWindowWithoutABackgroundShowsTheScreenBeneathWhereItDoesNotPaint) {
+  // A button over the boundary of the host's white and the keyboard's blue, painting only its
+  // middle, as a picture drawn with a colour key does.
+  const WNDCLASSW bare{0, DefWindowProcW, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, u"Bare"};
+  ASSERT_NE(RegisterClassW(&bare), 0);
+  const HWND button = CreateWindowExW(WS_EX_NOACTIVATE, u"Bare", u"", WS_POPUP | WS_VISIBLE, 150, 160, 40, 40,
+                                      nullptr, nullptr, nullptr, nullptr);
+  HDC dc = GetDC(button);
+  const HBRUSH red = CreateSolidBrush(kRed);
+  const RECT middle{10, 10, 30, 30};
+  FillRect(dc, &middle, red);
+  ReleaseDC(button, dc);
+  DispatchPendingMessages();
+  EXPECT_EQ(ScreenAt(170, 180), kRed);
+  EXPECT_EQ(ScreenAt(152, 162), kWhite);
+  EXPECT_EQ(ScreenAt(152, 198), kBlue);
+  // Moved and repainted elsewhere, it shows what lies beneath its new place.
+  MoveWindow(button, 0, 0, 40, 40, TRUE);
+  DispatchPendingMessages();
+  EXPECT_EQ(ScreenAt(2, 2), kDesktopColour);
+  DestroyWindow(button);
+  UnregisterClassW(u"Bare", nullptr);
+  DeleteObject(red);
+}
+
 TEST_F(CompositorTest, AScreenshotIsThePngOfTheComposedScreen) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("screenshot-" + std::to_string(getpid()) + ".png");

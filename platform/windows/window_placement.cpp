@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/windows/screen_compositor.h"
 #include "platform/windows/window_system.h"
 
 namespace {
@@ -40,10 +41,14 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
     // A window's surface goes with it wherever it moves and whatever covers it, so only a window
     // coming into view, a new size (a new, blank surface) or a move asked to redraw paints again.
     const bool moved = rect.left != oldRect.left || rect.top != oldRect.top;
-    if (IsVisible(system, *window)) {
+    const bool repaints = !wasVisible || resized || (moved && !(flags & SWP_NOREDRAW));
+    if (IsVisible(system, *window) && repaints) {
+      const bool unerased =
+          window->parent == nullptr && window->windowClass && !window->windowClass->background;
+      if (unerased) ShowScreenBeneath(system, *window);
       if (!wasVisible) {
         InvalidateComingIntoView(system, *window);
-      } else if (resized || (moved && !(flags & SWP_NOREDRAW))) {
+      } else {
         Invalidate(*window, nullptr, true);
       }
     }

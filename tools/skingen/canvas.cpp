@@ -136,3 +136,29 @@ RECT Canvas::InkBounds(const RECT& rect, COLORREF background) const {
 void Canvas::Copy(const Canvas& source, const RECT& from, int x, int y) {
   BitBlt(dc_, x, y, from.right - from.left, from.bottom - from.top, source.dc_, from.left, from.top, SRCCOPY);
 }
+
+void Canvas::CopyNarrowed(const Canvas& source, const RECT& from, int x, int y, int width) {
+  const int sourceWidth = from.right - from.left;
+  if (width >= sourceWidth) {
+    Copy(source, from, x, y);
+    return;
+  }
+  if (width <= 0) return;
+  const double scale = static_cast<double>(sourceWidth) / width;
+  for (int row = from.top; row < from.bottom; ++row) {
+    for (int column = 0; column < width; ++column) {
+      // Source columns [begin, end) fall on this column, the end ones in part.
+      const double begin = column * scale, end = (column + 1) * scale;
+      double red = 0, green = 0, blue = 0;
+      for (int s = static_cast<int>(begin); s < end && s < sourceWidth; ++s) {
+        const double weight = std::min<double>(s + 1, end) - std::max<double>(s, begin);
+        const COLORREF pixel = source.At(from.left + s, row);
+        red += weight * GetRValue(pixel);
+        green += weight * GetGValue(pixel);
+        blue += weight * GetBValue(pixel);
+      }
+      const auto channel = [scale](double sum) { return static_cast<BYTE>(std::lround(sum / scale)); };
+      SetPixel(dc_, x + column, y + row - from.top, RGB(channel(red), channel(green), channel(blue)));
+    }
+  }
+}

@@ -40,6 +40,9 @@ class Canvas {
   RECT InkBounds(const RECT& rect, COLORREF background) const;
   // Copies from another canvas at its own size.
   void Copy(const Canvas& source, const RECT& from, int x, int y);
+  // The same, squeezed to `width` columns (at most the source's width): each column blends the
+  // source columns it covers, so the narrowed ink stays smooth.
+  void CopyNarrowed(const Canvas& source, const RECT& from, int x, int y, int width);
 
  private:
   // Blends colour over every pixel of the box by how much of it (16 samples) lies inside.

@@ -12,19 +12,84 @@ namespace {
 constexpr int kLargeGlyphHeight = 15;
 constexpr int kSmallGlyphHeight = 10;
 constexpr int kSmallestHeight = 6;
+// Where the ink of a large letter may go in its cell, in units. On the tightest keys (landscape
+// and the smallest size) the cell's top is the key's top, above the face's lit edge, and the hint
+// glyph's cell starts 16u below it, its ink more than 2u further down: the letter keeps clear of
+// both.
+constexpr int kLargeInkLeft = 1;
+constexpr int kLargeInkRight = 12;
+constexpr int kLargeInkTop = 3;
+constexpr int kLargeInkBottom = 17;
+
+// A glyph drawn on a scratch canvas with room around the text box, and where its ink fell.
+struct Trial {
+  Trial(const RECT& box, std::u16string_view text, int size, COLORREF ink, COLORREF surface)
+      : margin(std::max(box.right - box.left, box.bottom - box.top)),
+        scratch(box.right - box.left + 2 * margin, box.bottom - box.top + 2 * margin, surface),
+        textBox{margin, margin, margin + box.right - box.left, margin + box.bottom - box.top} {
+    scratch.Text(textBox, text, {size, FW_NORMAL}, ink);
+    inkBox = scratch.InkBounds({0, 0, scratch.Width(), scratch.Height()}, surface);
+  }
+  int InkWidth() const { return inkBox.right - inkBox.left; }
+  int InkHeight() const { return inkBox.bottom - inkBox.top; }
+
+  int margin;
+  Canvas scratch;
+  RECT textBox;
+  RECT inkBox;
+};
+
+// Letters share a baseline; the characters of the Chinese scripts have none to share and are
+// centred instead.
+bool HasBaseline(char16_t c) { return c < 0x2E80; }
+
+// A large glyph at its baseline: as large as the box allows above and below it, and, when it is
+// too wide (W, M, Ш), narrowed to the box rather than made smaller than its neighbours.
+void PaintLetter(Canvas& canvas, const RECT& box, char16_t character, int maxHeight, int baselineRise,
+                 COLORREF ink, COLORREF surface) {
+  const std::u16string text(1, character);
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  for (int size = maxHeight; size >= kSmallestHeight; --size) {
+    const Trial trial(box, text, size, ink, surface);
+    if (trial.InkWidth() == 0) return;  // a character the face does not draw
+    // "H" stands on the baseline at every size; the glyph's ink is moved so that the baseline
+    // comes to lie baselineRise pixels above the box's bottom.
+    const Trial reference(box, u"H", size, ink, surface);
+    const int dy = trial.textBox.bottom - baselineRise - reference.inkBox.bottom;
+    const int top = trial.inkBox.top + dy - trial.margin, bottom = trial.inkBox.bottom + dy - trial.margin;
+    if ((top < 0 || bottom > height) && size > kSmallestHeight) continue;
+    const int shownWidth = std::min(width, trial.InkWidth());
+    const int x = box.left + (width - shownWidth) / 2;
+    const int y = box.top + std::clamp(top, 0, std::max(0, height - trial.InkHeight()));
+    canvas.CopyNarrowed(trial.scratch, trial.inkBox, x, y, shownWidth);
+    return;
+  }
+}
 
 void PaintGlyphs(Canvas& canvas, const SkinImage& image, const SkinContext& context, COLORREF ink,
                  COLORREF surface, bool large) {
   const int u = context.unit;
+  // The baseline sits as high above the box's bottom as the deepest descender reaches.
+  int baselineRise = 0;
+  if (large) {
+    const RECT box{0, 0, (kLargeInkRight - kLargeInkLeft) * u, (kLargeInkBottom - kLargeInkTop) * u};
+    const Trial deep(box, u"p", kLargeGlyphHeight * u, ink, surface);
+    const Trial flat(box, u"H", kLargeGlyphHeight * u, ink, surface);
+    baselineRise = deep.inkBox.bottom - flat.inkBox.bottom;
+  }
   for (const GlyphCell& glyph : context.glyphs.Glyphs()) {
     if (glyph.index >= image.cells) continue;
     const RECT cell = CellRect(image, glyph.index);
     // Pixel (1,1) of the strip carries its colour key, so no ink comes that near a cell's corner.
-    const RECT box = large ? RECT{cell.left + u + 1, cell.top + u + 1, cell.left + 12 * u, cell.top + 18 * u}
+    const RECT box = large ? RECT{cell.left + kLargeInkLeft * u + 1, cell.top + kLargeInkTop * u + 1,
+                                  cell.left + kLargeInkRight * u, cell.top + kLargeInkBottom * u}
                            : RECT{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1};
-    const std::u16string text(1, glyph.character);
-    PaintFittedText(canvas, box, text, (large ? kLargeGlyphHeight : kSmallGlyphHeight) * u, FW_NORMAL, ink,
-                    surface);
+    if (large && HasBaseline(glyph.character)) {
+      PaintLetter(canvas, box, glyph.character, kLargeGlyphHeight * u, baselineRise, ink, surface);
+    } else {
+      PaintFittedText(canvas, box, std::u16string(1, glyph.character),
+                      (large ? kLargeGlyphHeight : kSmallGlyphHeight) * u, FW_NORMAL, ink, surface);
+    }
   }
 }
 

@@ -187,14 +187,10 @@ void PaintFunctionIcons(Canvas& canvas, const SkinImage& image, const SkinContex
   }
 }
 
-void PaintToolbarBackgrounds(Canvas& canvas, const SkinImage& image, const SkinContext& context) {
-  const SkinPalette& colours = context.palette;
-  canvas.Fill({0, 0, canvas.Width(), canvas.Height()}, colours["panel"]);
-  for (int index = 0; index < image.cells; ++index) {
-    const Units at{CellRect(image, index), context.unit};
-    canvas.FillRoundRect(at.X(4), at.Y(2), at.X(44), at.Y(21), at.W(3),
-                         index == 0 ? colours["function-key"] : colours["accent"]);
-  }
+void PaintToolbarBackgrounds(Canvas& canvas, const SkinImage& /*image*/, const SkinContext& context) {
+  // The buttons' icons carry the buttons themselves: a background stretched to the wider buttons
+  // of landscape would show a second edge around them.
+  canvas.Fill({0, 0, canvas.Width(), canvas.Height()}, context.palette["panel"]);
 }
 
 namespace {
@@ -313,10 +309,10 @@ void PaintMoreButton(Canvas& canvas, const SkinContext& context) {
 
 void PaintColours(Canvas& canvas, const SkinContext& context) {
   const SkinPalette& colours = context.palette;
-  // Only these pixels are read: (0,1) panel, (1,0) text, (1,1) button, (2,1) highlighted text,
-  // (3,0) and (3,1) the candidates' colours.
+  // (0,0) demoted candidates, (0,1) panel, (1,0) text, (1,1) button, (2,0) next-word candidates,
+  // (2,1) highlighted text, (3,0) and (3,1) the candidates' colours.
   const std::array<std::array<const char*, 4>, 2> rows{{
-      {"panel", "text", "panel", "candidate"},
+      {"demoted", "text", "next-word", "candidate"},
       {"panel", "button", "highlight-text", "candidate-default"},
   }};
   for (int y = 0; y < 2; ++y) {

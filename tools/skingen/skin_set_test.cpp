@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/images/png.h"
 
@@ -149,14 +153,82 @@ TEST_F(SkinSetTest, GlyphCellsHoldInkOnlyWhereKeysCopyThem) {
           for (int x = left; x < left + 15 * u; ++x) {
             if (strip.canvas->At(x, y) == strip.key) continue;
             ++ink;
-            // Groups copy 12u x 18u from (u, u).
-            EXPECT_TRUE(x - left >= u && x - left < 12 * u && y >= u && y < 18 * u)
+            // Groups copy 12u x 18u from (u, u); on the tightest keys the face's edge is above 3u
+            // and the hint's ink below 17u.
+            EXPECT_TRUE(x - left >= u && x - left < 12 * u && y >= 3 * u && y < 17 * u)
                 << strip.image.file << " at u " << u << ": glyph " << glyph.index << " has ink at ("
                 << x - left << ", " << y << ")";
           }
         }
         EXPECT_GT(ink, 0) << "glyph " << glyph.index << " is drawn";
       }
+    }
+  }
+}
+
+// The ink rows of a large glyph: its first and one past its last.
+std::pair<int, int> InkRows(const PaintedImage& strip, const GlyphTable& glyphs, char16_t character, int u) {
+  const int left = *glyphs.GlyphOf(character) * 15 * u;
+  int top = 20 * u, bottom = 0;
+  for (int y = 0; y < 20 * u; ++y) {
+    for (int x = left; x < left + 15 * u; ++x) {
+      if (strip.canvas->At(x, y) == strip.key) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  return {top, bottom};
+}
+
+TEST_F(SkinSetTest, LettersStandOnOneBaselineAtOneHeight) {
+  // Capitals and small letters without ascenders or descenders, wide ones included.
+  const std::u16string capitals = u"ABCDEFGHIKLMNOPRSTUVWXYZБГЖИЛМНПШЭЮЯ";
+  const std::u16string smalls = u"acemnorsuvwxzвжкмншыэюя";
+  for (int u : {1, 2}) {
+    std::string error;
+    const std::optional<std::vector<PaintedImage>> images = PaintSkin(*inputs_, u, &error);
+    ASSERT_TRUE(images) << error;
+    const auto strip = std::ranges::find(*images, std::string("style1.png"),
+                                         [](const PaintedImage& painted) { return painted.image.file; });
+    ASSERT_NE(strip, images->end());
+    for (const auto& [letters, model] : {std::pair{capitals, u'H'}, std::pair{smalls, u'x'}}) {
+      const std::pair<int, int> expected = InkRows(*strip, inputs_->glyphs, model, u);
+      for (const char16_t letter : letters) {
+        const std::pair<int, int> rows = InkRows(*strip, inputs_->glyphs, letter, u);
+        // Round letters overshoot the line by a pixel.
+        EXPECT_NEAR(rows.first, expected.first, 1) << "top of " << int(letter) << " at u " << u;
+        EXPECT_NEAR(rows.second, expected.second, 1) << "foot of " << int(letter) << " at u " << u;
+      }
+    }
+  }
+}
+
+// WCAG's relative luminance of a colour.
+double Luminance(COLORREF colour) {
+  const auto linear = [](BYTE channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(GetRValue(colour)) + 0.7152 * linear(GetGValue(colour)) +
+         0.0722 * linear(GetBValue(colour));
+}
+
+TEST_F(SkinSetTest, EveryTextStandsOutFromWhatItIsDrawnOn) {
+  // The colours each text colour is drawn on, by the keyboard or in the skin's pictures.
+  const std::pair<const char*, std::vector<const char*>> pairs[] = {
+      {"text", {"panel", "candidate", "candidate-default", "function-key"}},
+      {"highlight-text", {"panel", "candidate"}},
+      {"next-word", {"candidate", "candidate-default"}},
+      {"demoted", {"candidate", "candidate-default"}},
+      {"ink", {"panel", "key", "function-key", "function-key-current"}},
+      {"ink-secondary", {"key", "function-key"}},
+      {"ink-on-accent", {"accent", "button"}},
+      {"picked", {"key", "function-key"}},
+  };
+  for (const auto& [text, backgrounds] : pairs) {
+    for (const char* background : backgrounds) {
+      const double a = Luminance(inputs_->palette[text]), b = Luminance(inputs_->palette[background]);
+      EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5) << text << " on " << background;
     }
   }
 }

@@ -82,6 +82,11 @@ void GestureTracker::OnPointerUp(HWND window, int x, int y, bool halves, bool do
   }
   lastTapped_ = tapped;
   // A stroke ends the press on its element too: nothing of it may outlive the release.
+  EndPress(window);
+}
+
+void GestureTracker::EndPress(HWND window) {
+  KillTimer(window, gesture::kLongPressTimerId);
   pressed_ = nullptr;
   pressing_ = false;
   slideStarted_ = false;

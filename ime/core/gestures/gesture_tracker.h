@@ -4,9 +4,9 @@
 // slides far enough to turn a page, and in path mode the stroke the pointer drew. Distances are
 // in layout units u (ConfigStore::Unit), times in milliseconds of GetTickCount.
 //
-// A press runs from OnPointerDown to OnPointerUp. Moves outside a press report nothing, so a
-// listener that ends the press itself (a horizontal slide that switches the layout) hears no more
-// of that touch.
+// A press runs from OnPointerDown to OnPointerUp, or to EndPress. Moves outside a press report
+// nothing, so a listener that ends the press itself (a horizontal slide that switches the layout,
+// a long press that opens a menu) hears no more of that touch.
 
 #include <vector>
 
@@ -30,6 +30,8 @@ class GestureTracker {
   // Ends the press: a stroke, or the gesture result of the release on the pressed element.
   // `halves` lets the halves rule pick the key's side; `doubleTap` lets a quick second tap count.
   void OnPointerUp(HWND window, int x, int y, bool halves, bool doubleTap);
+  // Ends the press without a result: the rest of the touch, its release included, reports nothing.
+  void EndPress(HWND window);
 
   // The gesture of a release at (x, y) for a press started at (startX, startY) on an element whose
   // centre is at centreX. A tap with `doubleTap` set is timed against the previous one.

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+// The glyph index of a key that has no cell in the skin: it is drawn by its label.
+inline constexpr std::uint16_t kNoGlyphCell = 0xFFFF;
+
 class KeyObject {
  public:
   constexpr KeyObject(std::uint16_t keyCode, std::uint16_t glyphIndex, bool upper)

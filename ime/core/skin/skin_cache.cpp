@@ -24,6 +24,8 @@ constexpr COLORREF kFallbackHighlightedText = RGB(99, 164, 255);
 constexpr COLORREF kFallbackCandidateA = RGB(38, 42, 49);
 constexpr COLORREF kFallbackCandidateB = RGB(48, 54, 65);
 constexpr COLORREF kFallbackButton = RGB(58, 111, 216);
+constexpr COLORREF kFallbackNextWordText = RGB(138, 180, 255);
+constexpr COLORREF kFallbackDemotedText = RGB(255, 138, 128);
 // "indics.png" holds its colours in its first 4 x 2 pixels.
 constexpr int kColourImageWidth = 4;
 constexpr int kColourImageHeight = 2;
@@ -70,8 +72,8 @@ SkinCache* SkinCache::Instance() {
 }
 
 SkinCache::SkinCache(ConfigStore& config) : config_(config) {
-  colours_ = {kFallbackBackground, kFallbackText,       kFallbackHighlightedText,
-              kFallbackCandidateA, kFallbackCandidateB, kFallbackButton};
+  colours_ = {kFallbackBackground, kFallbackText,   kFallbackHighlightedText, kFallbackCandidateA,
+              kFallbackCandidateB, kFallbackButton, kFallbackNextWordText,    kFallbackDemotedText};
 }
 
 SkinCache::~SkinCache() {
@@ -112,8 +114,8 @@ void SkinCache::LoadColours() {
         size.bmHeight >= kColourImageHeight) {
       HDC image = CreateCompatibleDC(nullptr);
       HGDIOBJ placeholder = SelectObject(image, AsGdiObject(bitmap));
-      colours_ = {GetPixel(image, 0, 1), GetPixel(image, 1, 0), GetPixel(image, 2, 1),
-                  GetPixel(image, 3, 0), GetPixel(image, 3, 1), GetPixel(image, 1, 1)};
+      colours_ = {GetPixel(image, 0, 1), GetPixel(image, 1, 0), GetPixel(image, 2, 1), GetPixel(image, 3, 0),
+                  GetPixel(image, 3, 1), GetPixel(image, 1, 1), GetPixel(image, 2, 0), GetPixel(image, 0, 0)};
       SelectObject(image, placeholder);
       DeleteDC(image);
     }

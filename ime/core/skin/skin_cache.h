@@ -69,6 +69,9 @@ class SkinCache {
   COLORREF CandidateColourA() const { return colours_[kCandidateA]; }
   COLORREF CandidateColourB() const { return colours_[kCandidateB]; }
   COLORREF ButtonColour() const { return colours_[kButton]; }
+  // The text of next-word candidates after a commit, and of candidates the engine demoted.
+  COLORREF NextWordTextColour() const { return colours_[kNextWordText]; }
+  COLORREF DemotedTextColour() const { return colours_[kDemotedText]; }
   HBRUSH BackgroundBrush1() const { return backgroundBrush1_; }
   HBRUSH BackgroundBrush2() const { return backgroundBrush2_; }
   HBRUSH ButtonBrush() const { return buttonBrush_; }
@@ -107,7 +110,17 @@ class SkinCache {
   static constexpr int kLabelBufferUnits = 36;
 
  private:
-  enum Colour { kBackground, kText, kHighlightedText, kCandidateA, kCandidateB, kButton, kColourCount };
+  enum Colour {
+    kBackground,
+    kText,
+    kHighlightedText,
+    kCandidateA,
+    kCandidateB,
+    kButton,
+    kNextWordText,
+    kDemotedText,
+    kColourCount
+  };
   struct Buffer {
     HDC dc = nullptr;
     HBITMAP bitmap = nullptr;

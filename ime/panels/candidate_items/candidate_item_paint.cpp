@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr COLORREF kDemotedColour = RGB(237, 28, 36);
-constexpr COLORREF kNextWordColour = RGB(37, 3, 194);
 constexpr int kBigFontMaxUnits = 2;
 constexpr int kLandscapeKeyboardSize = -2;
 
@@ -43,11 +41,13 @@ void CandidateItem::Paint(HWND /*window*/, HDC dc, const RECT* /*clip*/) {
   const int length = static_cast<int>(text.size());
   COLORREF previousText;
   if (candidate_.demoted) {
-    previousText = SetTextColor(dc, kDemotedColour);
+    // The skin's own colours for the red and the blue of the candidates, so that they read on its
+    // candidate fills.
+    previousText = SetTextColor(dc, skin.DemotedTextColour());
     RECT box = r;
     DrawTextW(dc, text.data(), length, &box, DT_CENTER | DT_VCENTER | DT_NOPREFIX);
   } else {
-    previousText = SetTextColor(dc, associated_ ? kNextWordColour : skin.TextColour());
+    previousText = SetTextColor(dc, associated_ ? skin.NextWordTextColour() : skin.TextColour());
     LanguageEngine* engine = host_->ActiveEngine();
     const bool bigFont = config.Settings.BigChineseFont && engine && !engine->IsWestern() &&
                          !IsAsciiLetter(text.front()) && length <= kBigFontMaxUnits;

@@ -101,7 +101,9 @@ KeyObject* FunctionKey::OnAction(int result, int /*argument*/) {
 
 void FunctionKey::StepKeyboardSize(int step) {
   ConfigStore& config = *ConfigStore::Instance();
-  config.SetKeyboardSize(std::clamp(config.KeyboardSize() + step, kMinKeyboardSize, kMaxKeyboardSize));
+  // From the stored portrait size: landscape has one size of its own, and stepping from that would
+  // make a large keyboard small when the user asks for a larger one.
+  config.SetKeyboardSize(std::clamp(config.Settings.KeyboardSize + step, kMinKeyboardSize, kMaxKeyboardSize));
   host_->Relayout();
 }
 

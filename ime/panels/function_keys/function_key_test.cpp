@@ -15,6 +15,7 @@
 #include "ime/core/words/list_item.h"
 #include "ime/panels/list_popup/list_item_button.h"
 #include "ime/panels/list_popup/list_popup.h"
+#include "platform/screen/screen.h"
 #include "platform/services/message_box.h"
 #include "platform/services/recording_host_services.h"
 
@@ -100,22 +101,29 @@ TEST_F(FunctionKeyTest, LaysItselfOutByModeAndBackspaceSide) {
   EXPECT_EQ(key.GetRect(&rect)->left, 3 * narrow + 3 * config.Unit());
 }
 
-TEST_F(FunctionKeyTest, OptionsKeySlidesStepTheKeyboardSizeWithinItsRange) {
+TEST_F(FunctionKeyTest, OptionsKeySlidesStepTheStoredKeyboardSizeWithinItsRange) {
   struct Case {
+    bool landscape;
     int size;
     int result;
     int stored;
   };
-  const Case cases[] = {
-      {0, gesture::kDown, -1}, {-2, gesture::kDown, -2}, {0, gesture::kUp, 1}, {1, gesture::kUp, 1}};
+  // In landscape the keyboard has a size of its own; the slides step the stored portrait size.
+  const Case cases[] = {{false, 0, gesture::kDown, -1}, {false, -2, gesture::kDown, -2},
+                        {false, 0, gesture::kUp, 1},    {false, 1, gesture::kUp, 1},
+                        {true, 1, gesture::kUp, 1},     {true, 0, gesture::kUp, 1},
+                        {true, 1, gesture::kDown, 0}};
   FunctionKey options(&host_, 4, 1);
   for (const Case& c : cases) {
+    ASSERT_TRUE(c.landscape ? ConfigureScreen(320, 240, 0) : ConfigureScreen(240, 320, 0));
     KeyboardTestDevice::Config().Settings.KeyboardSize = c.size;
     EXPECT_CALL(host_, Relayout());
     options.OnAction(c.result, 0);
-    EXPECT_EQ(KeyboardTestDevice::Config().Settings.KeyboardSize, c.stored) << c.size << " " << c.result;
+    EXPECT_EQ(KeyboardTestDevice::Config().Settings.KeyboardSize, c.stored)
+        << c.landscape << " " << c.size << " " << c.result;
     ::testing::Mock::VerifyAndClearExpectations(&host_);
   }
+  ASSERT_TRUE(ConfigureScreen(240, 320, 0));
 }
 
 TEST_F(FunctionKeyTest, LanguageMenuListsTheSurfacesAndMarksTheCurrentOne) {

@@ -10,6 +10,7 @@
 #include "ime/core/keys/key_object.h"
 #include "ime/core/skin/skin_cache.h"
 #include "platform/graphics/gdi.h"
+#include "platform/graphics/text.h"
 
 namespace {
 
@@ -142,7 +143,16 @@ void ListItemButton::PaintKeyEntry(HDC dc) const {
   if (IsPressed()) InflateRect(&face, -14 * unit, -10 * unit);
   StretchBlt(dc, face.left, face.top, face.right - face.left, face.bottom - face.top, skin.KeyFaceBitmap(), 0,
              0, skin.LabelColumnWidth(false), rect_.bottom - rect_.top, SRCCOPY);
-  const RECT glyph = skin.GlyphCellRect(Item().key->GlyphIndex());
+  const KeyObject& key = *Item().key;
+  if (key.GlyphIndex() == kNoGlyphCell) {
+    const std::u16string_view label = key.Label();
+    const int previousMode = SetBkMode(dc, TRANSPARENT);
+    skin.DrawLabel(dc, face, true, 1, false, false, true, label.data(), static_cast<int>(label.size()),
+                   false);
+    SetBkMode(dc, previousMode);
+    return;
+  }
+  const RECT glyph = skin.GlyphCellRect(key.GlyphIndex());
   int width = glyph.right - glyph.left;
   int height = glyph.bottom - glyph.top;
   if (IsPressed()) {

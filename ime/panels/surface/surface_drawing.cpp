@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::uint16_t kNoGlyph = 0xFFFF;
+constexpr std::uint16_t kNoGlyph = kNoGlyphCell;
 // A held key is drawn this many units inside its rectangle, horizontally and vertically.
 constexpr int kPushInUnitsX = 6;
 constexpr int kPushInUnitsY = 4;

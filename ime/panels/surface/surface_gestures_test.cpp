@@ -2,19 +2,23 @@
 // sends them: which keys reach KeyboardHost::OnKey, the long press, the layout switch, the capital
 // mode, the space control's drag and the stroke paths.
 
+#include <algorithm>
 #include <list>
+#include <span>
 
 #include "ime/core/gestures/gesture_results.h"
 #include "ime/core/keys/char_key_registry.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/static_keys.h"
 #include "ime/core/skin/feedback_recorder.h"
+#include "ime/core/transitions/transition_player.h"
 #include "ime/panels/surface/space_key.h"
 #include "ime/panels/surface/surface_host.h"
 #include "ime/panels/surface/surface_key.h"
 #include "ime/panels/surface/surface_test_support.h"
 #include "ime/panels/surface/surface_view.h"
 #include "ime/panels/surface/text_keys.h"
+#include "platform/graphics/test_canvas.h"
 #include "platform/paths/device_path.h"
 #include "platform/services/recording_host_services.h"
 
@@ -34,6 +38,10 @@ class SurfaceGesturesTest : public SurfaceTest {
     device_.onTimer = [this](HWND window, UINT id) {
       if (surfaces_) surfaces_->OnTimer(window, id);
     };
+  }
+  // A slide still running would report to a view that is gone.
+  ~SurfaceGesturesTest() override {
+    TransitionPlayer::Instance(&host_)->Start(nullptr, device_.Window(), nullptr);
   }
 
   SurfaceView& Build(std::u16string name = u"English", int views = 1) {
@@ -156,6 +164,54 @@ TEST_F(SurfaceGesturesTest, HoldingAFullQwertyKeyListsItsFacesOnceAndItsAccented
   EXPECT_EQ(TakeSentCodes(), (std::vector<int>{283}));
 }
 
+TEST_F(SurfaceGesturesTest, OnceTheLongPressMenuOpensTheTouchNoLongerSlidesOrSwitches) {
+  Build();
+  UiElement& e = Shown(2);
+  const POINT start = CentreOf(e);
+  Down(start);
+  device_.Clock().Advance(800);
+  ASSERT_FALSE(menu_.empty());
+  // The finger wanders over the keys, far to either side and up, then lifts.
+  for (const POINT p : {POINT{start.x + 130, start.y}, POINT{start.x - 130, start.y},
+                        POINT{start.x + 140, start.y - 40}, POINT{start.x - 140, start.y + 10}})
+    Move(p);
+  device_.Clock().Advance(2000);
+  Up({start.x - 140, start.y + 10});
+  EXPECT_EQ(LayoutInForce(), KeyLayout::kFullQwerty);
+  EXPECT_EQ(feedback_.Played(kSlideSound), 0u);
+  EXPECT_EQ(AsSurfaceKey(&e)->CurrentShift(), 0);
+  EXPECT_TRUE(sent_.empty());
+}
+
+TEST_F(SurfaceGesturesTest, RussianLettersWithoutAKeyAreHeldOnTheirNeighbours) {
+  providers_.emplace_back(russian_, &engine_, u"Russian");
+  list_.providers.push_back(&providers_.back());
+  surfaces_ = std::make_unique<SurfaceHost>(&host_, list_);
+  ON_CALL(host_, HasActiveEngine()).WillByDefault(Return(true));
+  const struct {
+    std::size_t key;  // in the Full QWERTY set
+    std::u16string own;
+    std::vector<std::u16string> offered;
+  } cases[] = {{9, u"з", {u"х", u"ъ"}}, {4, u"е", {u"ё"}}, {19, u"ж", {u"э"}}, {28, u"б", {u"ю"}}};
+  for (const auto& c : cases) {
+    UiElement& key = Shown(c.key);
+    Down(CentreOf(key));
+    device_.Clock().Advance(800);
+    Up(CentreOf(key));
+    device_.Clock().Advance(1000);
+    const std::vector<std::u16string> labels = MenuLabels();
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front(), c.own);
+    EXPECT_TRUE(std::ranges::equal(std::span(labels).last(c.offered.size()), c.offered)) << c.key;
+  }
+  // Chosen, ю joins the word by its dictionary letter, as the letters of the keys do.
+  menuListener_->OnItemChosen(menu_.back(), menu_);
+  ASSERT_EQ(sent_.size(), 1u);
+  EXPECT_EQ(sent_[0].label, u"ю");
+  EXPECT_EQ(sent_[0].code, 0xFE);
+  EXPECT_EQ(sent_[0].strokeFilter, 1);
+}
+
 TEST_F(SurfaceGesturesTest, HoldingAVexaKeyWithoutPredictionWaitsLongerAndListsBothLetters) {
   Settings().FullQwerty = 0;
   Settings().PredictiveInput = 0;
@@ -173,7 +229,7 @@ TEST_F(SurfaceGesturesTest, HoldingAVexaKeyWithoutPredictionWaitsLongerAndListsB
   EXPECT_EQ(MenuLabels(), expected);
 }
 
-TEST_F(SurfaceGesturesTest, HoldingTheSpaceControlRepeatsSpaceUntilTheRelease) {
+TEST_F(SurfaceGesturesTest, HoldingTheSpaceControlRepeatsSpaceAndTheReleaseSendsOneMore) {
   Build();
   UiElement& space = Shown(24);
   Down(CentreOf(space));
@@ -184,9 +240,10 @@ TEST_F(SurfaceGesturesTest, HoldingTheSpaceControlRepeatsSpaceUntilTheRelease) {
   // Only the long-press timer repeats it: 16 in two seconds, none from the tracker's timer.
   device_.Clock().Advance(960);
   EXPECT_EQ(TakeSentCodes().size(), 12u);
+  // The release is the tap it always was.
   Up(CentreOf(space));
   device_.Clock().Advance(1000);
-  EXPECT_TRUE(TakeSentCodes().empty());
+  EXPECT_EQ(TakeSentCodes(), (std::vector<int>{keycode::kSpace}));
 }
 
 TEST_F(SurfaceGesturesTest, ChangingDirectionRestartsTheLongPressWait) {
@@ -202,6 +259,7 @@ TEST_F(SurfaceGesturesTest, ChangingDirectionRestartsTheLongPressWait) {
 }
 
 TEST_F(SurfaceGesturesTest, ALongHorizontalSlideSwitchesTheLayoutOfEveryView) {
+  Settings().AnimateTransitions = 0;  // the switch itself, shown at once
   SurfaceView& view = Build(u"English", 2);
   Slide(Shown(0), 120, 0);
   EXPECT_EQ(LayoutInForce(), KeyLayout::kVexa);
@@ -238,6 +296,26 @@ TEST_F(SurfaceGesturesTest, ALongHorizontalSlideSwitchesTheLayoutOfEveryView) {
   Slide(Shown(0), 120, 0);
   EXPECT_EQ(LayoutInForce(), KeyLayout::kPhonePad);
   EXPECT_TRUE(sent_.empty());
+}
+
+TEST_F(SurfaceGesturesTest, TheLayoutSwitchSlidesInOnThePageTransitionPlayer) {
+  SurfaceView& view = Build(u"English", 2);
+  TransitionPlayer& player = *TransitionPlayer::Instance(&host_);
+  Slide(Shown(0), -120, 0);
+  ASSERT_TRUE(player.IsRunning());
+  // The settings and the other views change at once; this view shows its old keys until the
+  // slide has brought the new ones in.
+  EXPECT_EQ(LayoutInForce(), KeyLayout::kPhonePad);
+  EXPECT_EQ(surfaces_->ViewAt(1)->Children(), surfaces_->ViewAt(1)->KeySet(KeyLayout::kPhonePad));
+  EXPECT_EQ(view.Children(), view.KeySet(KeyLayout::kFullQwerty));
+  TestCanvas screen(240, 320);
+  RECT area;
+  view.GetRect(&area);
+  for (int frame = 0; frame < SlideOffsets::kFrames && player.IsRunning(); ++frame)
+    player.Tick(device_.Window(), screen.dc(), area);
+  EXPECT_FALSE(player.IsRunning());
+  EXPECT_EQ(view.Children(), view.KeySet(KeyLayout::kPhonePad));
+  EXPECT_EQ(feedback_.Played(kSlideSound), 1u);
 }
 
 TEST_F(SurfaceGesturesTest, DraggingTheSpaceControlMovesItInEveryView) {
@@ -318,6 +396,21 @@ TEST_F(SurfaceGesturesTest, WhileTypingTheLetterSlotsOfferTheFirstGroupsLettersF
   EXPECT_FALSE(AsSurfaceKey(&Shown(0))->ShowsPickedLetter());
   Tap(Shown(0));  // an empty letter slot again
   EXPECT_TRUE(sent_.empty());
+}
+
+TEST_F(SurfaceGesturesTest, SlidesOnWholePhonePadKeysFollowTheTapRules) {
+  Settings().FullQwerty = 0;
+  Settings().PhonePad = 1;
+  ON_CALL(host_, HasActiveEngine()).WillByDefault(Return(true));
+  Build();
+  // An empty letter slot and, under the toolbar with nothing to choose, ENTER give nothing,
+  // whichever way the finger slips.
+  for (const int dx : {-30, 30}) {
+    Slide(Shown(0), dx, 0);
+    Slide(Shown(4), dx, 0);
+    Slide(Shown(2), dx, 0);  // a b c
+  }
+  EXPECT_EQ(TakeSentCodes(), (std::vector<int>{301, 301}));
 }
 
 TEST_F(SurfaceGesturesTest, OnAChineseSurfaceComposingEnterOpensTheCandidateList) {

@@ -65,7 +65,12 @@ SurfaceProvider* SurfaceHost::ProviderAt(int index) {
 }
 
 SurfaceView* SurfaceHost::ViewAt(int index) const {
-  return index >= 0 && index < kMaxViews ? views_[static_cast<std::size_t>(index)].get() : nullptr;
+  SurfaceProvider* provider = providers_.ProviderAt(index);
+  if (provider == nullptr) return nullptr;
+  for (const auto& view : views_) {
+    if (view && view->Provider() == provider) return view.get();
+  }
+  return nullptr;
 }
 
 void SurfaceHost::SaveLayout() {

@@ -40,7 +40,9 @@ class SurfaceHost : public PanelBase {
   void SelectSurface(int index);
 
   int CurrentIndex() const { return current_; }
-  // The view of provider `index`, or null.
+  // The view of provider `index` of the list as it stands now, or null. Views are made once, for
+  // the providers listed then; a provider dropped from the list since leaves its view unreachable,
+  // and the providers after it keep their views under their new indexes.
   SurfaceView* ViewAt(int index) const;
   // The view of the current surface, or null.
   SurfaceView* CurrentView() const { return ViewAt(current_); }

@@ -103,7 +103,26 @@ TEST_F(SurfaceHostTest, TheStrokeSurfaceUsesThePhonePadAndGivesTheLayoutBack) {
   EXPECT_EQ(StoredSurface(), u"English");
 }
 
+TEST_F(SurfaceHostTest, ViewsFollowTheirProvidersWhenAnEarlierOneIsDropped) {
+  AddProviders({u"English", u"German", u"French"});
+  FakeLanguageEngine dutchEngine;
+  providers_.emplace_back(english_, &dutchEngine, u"Dutch");
+  list_.providers.push_back(&providers_.back());
+  SurfaceHost surfaces(&host_, list_);
+  SurfaceView* dutch = surfaces.ViewAt(3);
+  // A new main window's load drops German: the list closes up.
+  list_.providers.erase(list_.providers.begin() + 1);
+  ASSERT_EQ(list_.ProviderAt(2)->GetName(), std::u16string_view(u"Dutch"));
+  EXPECT_EQ(surfaces.ViewAt(2), dutch);
+  EXPECT_EQ(surfaces.ViewAt(3), nullptr);
+  surfaces.SelectSurface(2);
+  EXPECT_EQ(StoredSurface(), u"Dutch");
+  EXPECT_EQ(surfaces.CurrentView(), dutch);
+  EXPECT_EQ(surfaces.Engine(), &dutchEngine);
+}
+
 TEST_F(SurfaceHostTest, TheShiftCommandCyclesTheCapitalMode) {
+  Settings().AnimateTransitions = 0;  // the layout command then switches at once
   AddProviders({u"English"});
   SurfaceHost surfaces(&host_, list_);
   SurfaceView& view = *surfaces.CurrentView();

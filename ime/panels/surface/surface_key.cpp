@@ -166,6 +166,8 @@ KeyObject* SurfaceKey::Respond(bool shifted, int gesture, bool act) {
   }
   const int base = shifted ? kShifted : 0;
   const auto face = [&](int index) { return faces_[static_cast<std::size_t>(base + index)]; };
+  // A whole key has no slide faces: a sideways slide is a tap that wandered, and obeys the same
+  // rules (the Phone Pad ENTER, empty and picked letter slots).
   const bool whole = kind_ == Kind::kWhole;
   switch (gesture) {
     case gesture::kTap:
@@ -173,10 +175,10 @@ KeyObject* SurfaceKey::Respond(bool shifted, int gesture, bool act) {
       return whole ? WholeKeyTap(shifted, act) : face(0);
     case gesture::kLeft:
     case gesture::kUpLeft:
-      return face(whole ? 0 : 1);
+      return whole ? WholeKeyTap(shifted, act) : face(1);
     case gesture::kRight:
     case gesture::kUpRight:
-      return face(whole ? 0 : 2);
+      return whole ? WholeKeyTap(shifted, act) : face(2);
     case gesture::kDown:
       return face(3);
     default:

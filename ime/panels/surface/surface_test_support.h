@@ -1,5 +1,5 @@
 #pragma once
-// For tests of the surface views: the English surface of the build's device tree, read by the real
+// For tests of the surface views: the surfaces of the build's device tree, read by the real
 // Lorimbe.dll, behind a provider that can stand in another name, engine type and engine (the DLL
 // builds no engine yet); a provider list for the surface host; and a fixture with a test device, a
 // mock controller and the press-effect overlay.
@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,26 +25,27 @@
 #include "platform/modules/modules.h"
 #include "platform/registry/registry.h"
 
-// The English provider of the device tree, loaded once: providers live as long as their DLL, which
-// stays loaded for the whole test program.
-inline SurfaceProvider* EnglishSurface() {
-  static SurfaceProvider* provider = [] {
-    const std::u16string folder = u"\\Program Files\\Skarlund\\Surfaces";
-    HMODULE module = LoadLibraryW((folder + u"\\Lorimbe.dll").c_str());
-    EXPECT_NE(module, nullptr);
-    if (module == nullptr) return static_cast<SurfaceProvider*>(nullptr);
-    auto get =
-        reinterpret_cast<GetSurfaceProviderFunction>(GetProcAddress(module, kGetSurfaceProviderExport));
-    SurfaceProvider* english = nullptr;
-    get((folder + u"\\english").c_str(), &english);
-    EXPECT_NE(english, nullptr);
-    if (english != nullptr) {
-      EXPECT_EQ(english->Load(), 1);
-    }
-    return english;
-  }();
+// A provider of the device tree's surface folders, loaded once: providers live as long as their
+// DLL, which stays loaded for the whole test program.
+inline SurfaceProvider* ShippedSurface(const std::u16string& name) {
+  static std::map<std::u16string, SurfaceProvider*> loaded;
+  if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+  const std::u16string folder = u"\\Program Files\\Skarlund\\Surfaces";
+  HMODULE module = LoadLibraryW((folder + u"\\Lorimbe.dll").c_str());
+  EXPECT_NE(module, nullptr);
+  if (module == nullptr) return nullptr;
+  auto get = reinterpret_cast<GetSurfaceProviderFunction>(GetProcAddress(module, kGetSurfaceProviderExport));
+  SurfaceProvider* provider = nullptr;
+  get((folder + u"\\" + name).c_str(), &provider);
+  EXPECT_NE(provider, nullptr);
+  if (provider != nullptr) {
+    EXPECT_EQ(provider->Load(), 1);
+  }
+  loaded[name] = provider;
   return provider;
 }
+
+inline SurfaceProvider* EnglishSurface() { return ShippedSurface(u"english"); }
 
 class TestSurfaceProvider : public SurfaceProvider {
  public:
@@ -104,7 +106,8 @@ inline constexpr char16_t kStrokeSurfaceName[] = u"Strokes";
 
 class SurfaceTest : public ::testing::Test {
  protected:
-  explicit SurfaceTest(int unit = 1) : english_(EnglishSurface()), device_(unit) {
+  explicit SurfaceTest(int unit = 1)
+      : english_(EnglishSurface()), russian_(ShippedSurface(u"russian")), device_(unit) {
     HKEY key;
     EXPECT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, kClassKeyPath, 0, nullptr, 0, 0, nullptr, &key, nullptr),
               ERROR_SUCCESS);
@@ -144,7 +147,9 @@ class SurfaceTest : public ::testing::Test {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
   }
 
+  // Loaded before the test device gives the test a device root of its own.
   SurfaceProvider* english_;
+  SurfaceProvider* russian_;
   KeyboardTestDevice device_;
   ::testing::NiceMock<MockKeyboardHost> host_;
   PressEffect pressEffect_{&host_};

@@ -267,14 +267,14 @@ void SurfaceView::OnTypedKeysChanged(std::span<KeyObject* const> typedKeys, bool
   }
 }
 
-void SurfaceView::PaintOffscreen(HWND window, HDC dc, const RECT* rect, const ChildList& keys) {
+void SurfaceView::PaintOffscreen(HWND window, HDC dc, RECT clip, const ChildList& keys) {
   const ChildList copy = keys;
   for (UiElement* key : copy) {
-    if (key != nullptr) key->Paint(window, dc, rect);
+    if (key != nullptr) key->Paint(window, dc, &clip);
   }
 }
 
-void SurfaceView::OnTransitionDone() { SelectKeySet(); }
+void SurfaceView::OnTransitionDone(std::unique_ptr<Animation> /*animation*/) { SelectKeySet(); }
 
 void SurfaceView::PaintPressedKey(HDC dc, const RECT& rect) {
   if (ConfigStore::Instance()->Settings.ButtonPressEffect == 0 || pressed_ == nullptr ||

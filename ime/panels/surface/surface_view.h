@@ -6,6 +6,7 @@
 // and holds the key-letter tables its engine searches with.
 
 #include <array>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@
 #include "ime/core/gestures/gesture_listener.h"
 #include "ime/core/gestures/gesture_tracker.h"
 #include "ime/core/host/panel_listener.h"
+#include "ime/core/transitions/animation.h"
 #include "ime/panels/surface/press_effect.h"
 
 class SpaceKey;
@@ -41,7 +43,12 @@ struct LetterTables {
   LetterTable second;
 };
 
-class SurfaceView : public PanelBase, public GestureListener, public PressedKeyPainter, public PanelListener {
+class SurfaceView : public PanelBase,
+                    public GestureListener,
+                    public PressedKeyPainter,
+                    public TransitionListener,
+                    public PanelListener,
+                    public OffscreenPainter {
  public:
   static constexpr int kCapitalOff = 0;
   static constexpr int kCapitalOnce = 1;
@@ -91,11 +98,12 @@ class SurfaceView : public PanelBase, public GestureListener, public PressedKeyP
   void OnItemChosen(const ListItem& item, const std::vector<ListItem>& items) override;
   void OnItemLongPress(const ListItem& item, const std::vector<ListItem>& items) override;
 
-  // Paints the keys of one key set into `dc` (a slide transition draws the outgoing and the
-  // incoming set while only one is shown).
-  void PaintOffscreen(HWND window, HDC dc, const RECT* rect, const ChildList& keys);
-  // The slide transition ended: the new key set is shown.
-  void OnTransitionDone();
+  // OffscreenPainter: paints the keys of one key set into `dc` (a slide transition draws the
+  // outgoing and the incoming set while only one is shown).
+  void PaintOffscreen(HWND window, HDC dc, RECT clip, const ChildList& keys) override;
+  // TransitionListener: when the layout slide ends the new key set is shown.
+  void OnTransitionStart(Animation&) override {}
+  void OnTransitionDone(std::unique_ptr<Animation> animation) override;
 
   SurfaceProvider* Provider() const { return provider_; }
   const ChildList& KeySet(KeyLayout layout) const;
@@ -130,6 +138,8 @@ class SurfaceView : public PanelBase, public GestureListener, public PressedKeyP
   void AddFaceItem(std::vector<ListItem>& list, SurfaceKey& key, int gesture, int& counter, bool shifted,
                    bool variants);
   void AddAlternatives(std::vector<ListItem>& list, char16_t ch, int& counter);
+  // The key of a letter the surface data puts on a key besides its own, made on first use.
+  KeyObject* OutputLetterKey(char16_t letter, bool upper);
   void DragSpaceControl(int x, int y);
   void ForEachOtherView(void (*action)(SurfaceView&, int), int argument);
 
@@ -146,6 +156,7 @@ class SurfaceView : public PanelBase, public GestureListener, public PressedKeyP
 
   std::vector<std::unique_ptr<UiElement>> keys_;
   std::vector<std::unique_ptr<KeyObject>> faces_;
+  std::map<char16_t, KeyObject*> outputLetters_;
   ChildList qwertySet_;
   ChildList vexaSet_;
   ChildList padSet_;

@@ -11,13 +11,14 @@
 #include "ime/core/host/keyboard_host.h"
 #include "ime/core/keys/char_key_registry.h"
 #include "ime/core/keys/key_codes.h"
+#include "ime/core/keys/letter_key.h"
 #include "ime/core/keys/static_keys.h"
 #include "ime/core/skin/key_feedback.h"
+#include "ime/core/transitions/transition_player.h"
 #include "ime/core/words/list_item.h"
 #include "ime/panels/surface/bottom_row.h"
 #include "ime/panels/surface/key_cells.h"
 #include "ime/panels/surface/press_effect.h"
-#include "ime/panels/surface/slide_transition.h"
 #include "ime/panels/surface/space_key.h"
 #include "ime/panels/surface/surface_host.h"
 #include "ime/panels/surface/surface_key.h"
@@ -189,8 +190,6 @@ void SurfaceView::OnPointerUp(HWND window, int x, int y) {
     pressed_->SetPressed(false);
     if (IsSpaceControl(pressed_)) {
       pressed_->Invalidate();
-      // A held space control has repeated SPACE: its release adds none.
-      if (longPressed_) consumed_ = true;
       // Double taps count only on the space control, halves only on the keys.
       tracker_.OnPointerUp(window, x, y, false, true);
     } else {
@@ -345,6 +344,9 @@ void SurfaceView::OpenLongPressMenu(SurfaceKey& key, int result) {
   if (list.empty()) return;  // the key stays held, and its release sends nothing
 
   host_->ShowListPopup(list, this, 1, 0, 0);
+  // The menu takes over the touch: further moves of the finger must not slide or switch the
+  // layout under it.
+  tracker_.EndPress(host_->Window());
   if (PressEffect* effect = PressEffectOf(host_)) effect->Hide();
   key.RestShift();
   key.Invalidate();
@@ -379,12 +381,41 @@ void SurfaceView::AddFaceItem(std::vector<ListItem>& list, SurfaceKey& key, int 
 }
 
 void SurfaceView::AddAlternatives(std::vector<ListItem>& list, char16_t ch, int& counter) {
-  for (KeyObject* variant : CharKeyRegistry::AccentVariants(ch)) {
+  const auto add = [&](KeyObject* key) {
     ListItem item;
     item.id = counter++;
-    item.key = variant;
+    item.key = key;
     list.push_back(item);
+  };
+  for (KeyObject* variant : CharKeyRegistry::AccentVariants(ch)) add(variant);
+  // The letters the surface's data says the key also stands for: a Russian key carries the letters
+  // of its row that have no key of their own. Those listed already as accents are not repeated.
+  const char16_t small = provider_->ToLowerChar(ch);
+  const bool upper = small != ch;
+  std::vector<char16_t> outputs;
+  provider_->AppendKeyOutput(small, &outputs);
+  for (const char16_t output : outputs) {
+    const char16_t letter = upper ? provider_->ToUpperChar(output) : output;
+    const bool listed = std::ranges::any_of(list, [letter](const ListItem& item) {
+      return item.key != nullptr && item.key->Label() == std::u16string_view(&letter, 1);
+    });
+    if (listed) continue;
+    if (KeyObject* key = OutputLetterKey(letter, upper)) add(key);
   }
+}
+
+KeyObject* SurfaceView::OutputLetterKey(char16_t letter, bool upper) {
+  const auto made = outputLetters_.find(letter);
+  if (made != outputLetters_.end()) return made->second;
+  // A letter the dictionaries know joins the word being typed by its dictionary code, as the
+  // accented letters do; any other goes out as it stands.
+  const char16_t coded = provider_->EncodeChar(letter);
+  const bool dictionaryLetter = coded <= 0xFF;
+  KeyObject* key = Keep(
+      std::make_unique<LetterKey>(dictionaryLetter ? coded : letter, std::u16string_view(&letter, 1),
+                                  dictionaryLetter ? kCharacterKeyFlags : KeyFlags{}, kNoGlyphCell, upper));
+  outputLetters_.emplace(letter, key);
+  return key;
 }
 
 void SurfaceView::OnSlideStart() { consumed_ = true; }
@@ -408,20 +439,23 @@ void SurfaceView::OnHorizontalSlide(HWND window, int direction, int x, int y) {
 
 void SurfaceView::SwitchLayoutBySwipe(int direction) {
   if (IsComposingWord(*host_) || IsStrokeSurface()) return;
+  PlayFeedbackSound(kSlideSound);
+  const KeyLayout from = LayoutInForce();
+  const KeyLayout to = NextLayout(from, direction);
+  SaveKeyLayout(to == KeyLayout::kFullQwerty ? 1 : 0, to == KeyLayout::kPhonePad ? 1 : 0);
+  ForEachOtherView([](SurfaceView& view, int) { view.SelectKeySet(); }, 0);
+  // Setting 36 only says whether the change slides in; without the animation, or when none could
+  // be made, the new keys show at once.
+  std::unique_ptr<SlideAnimation> slide;
   if (ConfigStore::Instance()->Settings.AnimateTransitions != 0) {
-    PlayFeedbackSound(kSlideSound);
-    const KeyLayout from = LayoutInForce();
-    const KeyLayout to = NextLayout(from, direction);
-    SaveKeyLayout(to == KeyLayout::kFullQwerty ? 1 : 0, to == KeyLayout::kPhonePad ? 1 : 0);
-    if (!StartSlideTransition(*this, direction, KeySet(from), KeySet(to))) {
-      SelectKeySet();
-      host_->InvalidateKeyboard();
-    }
+    slide = BuildSlideTransition(rect_, host_->Window(), direction, KeySet(from), KeySet(to), *this, 0);
+  }
+  if (slide) {
+    TransitionPlayer::Instance(host_)->Start(std::move(slide), host_->Window(), this);
   } else {
     SelectKeySet();
     host_->InvalidateKeyboard();
   }
-  ForEachOtherView([](SurfaceView& view, int) { view.SelectKeySet(); }, 0);
 }
 
 void SurfaceView::SetCapitalMode(int mode) {
