@@ -1,15 +1,28 @@
 #include "engine/surface/surface_file_reader.h"
 
 #include <cstdint>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/surface/surface_paths.h"
 #include "platform/files/files.h"
+#include "platform/paths/device_path.h"
+#include "platform/services/debug_output.h"
+#include "platform/text/utf16.h"
 
 namespace {
 bool IsFile(const std::u16string& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// The keyboard loads its surfaces again at every window; one trace a run says it all.
+void TraceRefusal(const std::u16string& path, const std::u16string& why) {
+  static std::set<std::string> traced;
+  if (!traced.insert(DeviceToHostPath(path).value_or(Utf16ToUtf8(path))).second) return;
+  const std::u16string trace = u"surface description refused, " + why + u": " + path;
+  OutputDebugStringW(trace.c_str());
 }
 }  // namespace
 
@@ -27,7 +40,10 @@ std::optional<SurfaceFile> ReadSurfaceFile(const std::u16string& path) {
   }
   CloseHandle(file);
   bytes.resize(filled);
-  return ParseSurfaceFile(bytes);
+  std::u16string refusal;
+  std::optional<SurfaceFile> parsed = ParseSurfaceFile(bytes, &refusal);
+  if (!parsed) TraceRefusal(path, refusal);
+  return parsed;
 }
 
 std::optional<SurfaceFile> ReadFolderDescription(const std::u16string& folder) {

@@ -6,6 +6,7 @@
 
 #include "engine/api/testing/null_language_engine.h"
 #include "engine/surface/surface_fixture.h"
+#include "platform/services/recording_host_services.h"
 #include "platform/testing/device_root_test.h"
 
 namespace {
@@ -108,6 +109,29 @@ TEST_F(SurfaceFolderProviderTest, AFailedReloadLeavesTheProviderUnloadedWithItsE
   WriteHostFile("Surfaces/german/surface.data", hugeName);
   EXPECT_EQ(provider.Load(), 0);
   EXPECT_EQ(MakeProvider(u"\\Surfaces\\missing").Load(), 0);
+}
+
+TEST_F(SurfaceFolderProviderTest, ADescriptionThatDoesNotAddUpIsRefusedWithOneTraceAndLeavesTheOthers) {
+  RecordingHostServices host;
+  std::string damaged = AsString(CompileSurface("name English\nengine 0\nmap a to=0x61 upper=A\n"));
+  damaged[4 + 14 + 1852] = '\x81';  // 129 character-map entries in a table of 128
+  WriteHostFile("Surfaces/english/surface.data", damaged);
+  WriteSurface("Surfaces/chinese/surface.data", "name Chinese\nengine 1\n");
+  WriteSurface("Surfaces/blank/surface.data", "name Blank\nengine 3\n");
+  SurfaceFolderProvider english = MakeProvider(u"\\Surfaces\\english");
+  SurfaceFolderProvider chinese = MakeProvider(u"\\Surfaces\\chinese");
+  SurfaceFolderProvider blank = MakeProvider(u"\\Surfaces\\blank");
+  for (int window = 0; window < 2; ++window) {  // the keyboard loads its surfaces at every window
+    EXPECT_EQ(english.Load(), 0);
+    EXPECT_FALSE(english.IsLoaded());
+    EXPECT_EQ(chinese.Load(), 1);
+    EXPECT_EQ(blank.Load(), 1);
+  }
+  EXPECT_EQ(lastType_, 3u);
+  EXPECT_EQ(alive_, 2);
+  EXPECT_EQ(host.DebugOutput(), (std::vector<std::u16string>{
+                                    u"surface description refused, character-map count beyond its table: "
+                                    u"\\Surfaces\\english\\surface.data"}));
 }
 
 TEST_F(SurfaceFolderProviderTest, AnEngineThatCannotOpenIsTriedAgainLater) {

@@ -1,6 +1,6 @@
 #include "engine/surface/surface_format.h"
 
-#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -81,28 +81,51 @@ void WriteKeyRecord(FieldWriter& block, std::size_t offset, const KeyRecord& rec
   });
 }
 
-SurfaceDescription ReadDescription(std::span<const std::uint8_t> bytes) {
-  const FieldReader block(bytes);
+// Why a block whose counts do not fit their tables is refused; null for a block that adds up.
+const char16_t* TableDamage(const FieldReader& block) {
+  if (block.U32(kCharMapCountOffset) > kMaxCharMapEntries) return u"character-map count beyond its table";
+  const std::uint32_t outputCount = block.U32(kKeyOutputCountOffset);
+  if (outputCount > kMaxKeyOutputEntries) return u"key-output count beyond its table";
+  for (std::size_t i = 0; i < outputCount; ++i) {
+    if (block.U32(kKeyOutputOffset + i * kKeyOutputEntryBytes + 4) > kMaxFurtherCharacters) {
+      return u"key-output entry with more characters than it holds";
+    }
+  }
+  return nullptr;
+}
+
+// A display name holds no terminator and only whole UTF-16 characters.
+bool IsDisplayName(std::u16string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char16_t unit = name[i];
+    if (unit == 0 || (unit >= 0xDC00 && unit <= 0xDFFF)) return false;
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      if (i + 1 == name.size() || name[i + 1] < 0xDC00 || name[i + 1] > 0xDFFF) return false;
+      ++i;
+    }
+  }
+  return true;
+}
+
+// The block's counts have been checked against their tables.
+SurfaceDescription ReadDescription(const FieldReader& block) {
   SurfaceDescription description;
   description.engineType = block.U32(0);
   for (std::size_t i = 0; i < kKeyRecords; ++i) {
     description.keys[i] = ReadKeyRecord(block, kKeysOffset + i * kKeyRecordBytes);
   }
-  const std::size_t charMapCount = std::min<std::size_t>(block.U32(kCharMapCountOffset), kMaxCharMapEntries);
+  const std::size_t charMapCount = block.U32(kCharMapCountOffset);
   for (std::size_t i = 0; i < charMapCount; ++i) {
     const std::size_t entry = kCharMapOffset + i * kCharMapEntryBytes;
     description.charMap.push_back(
         {block.U16(entry), block.U16(entry + 2), block.U32(entry + 4), block.U16(entry + 8)});
   }
-  const std::size_t outputCount =
-      std::min<std::size_t>(block.U32(kKeyOutputCountOffset), kMaxKeyOutputEntries);
+  const std::size_t outputCount = block.U32(kKeyOutputCountOffset);
   for (std::size_t i = 0; i < outputCount; ++i) {
     const std::size_t entry = kKeyOutputOffset + i * kKeyOutputEntryBytes;
     KeyOutputEntry output;
     output.character = block.U16(entry);
-    const auto count = static_cast<std::int32_t>(block.U32(entry + 4));
-    const std::size_t further =
-        static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, kMaxFurtherCharacters));
+    const std::size_t further = block.U32(entry + 4);
     for (std::size_t k = 0; k < further; ++k) output.further.push_back(block.U16(entry + 8 + 2 * k));
     description.keyOutputs.push_back(std::move(output));
   }
@@ -112,15 +135,23 @@ SurfaceDescription ReadDescription(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::optional<SurfaceFile> ParseSurfaceFile(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 4) return std::nullopt;
+std::optional<SurfaceFile> ParseSurfaceFile(std::span<const std::uint8_t> bytes, std::u16string* refusal) {
+  const auto refuse = [refusal](const char16_t* why) {
+    if (refusal != nullptr) *refusal = why;
+    return std::nullopt;
+  };
+  if (bytes.size() < 4) return refuse(u"shorter than its name length");
   const std::uint32_t nameBytes = FieldReader(bytes).U32(0);
-  if (nameBytes % 2 != 0 || nameBytes > kMaxNameBytes) return std::nullopt;
-  if (bytes.size() < 4 + nameBytes + kDescriptionBlockBytes) return std::nullopt;
+  if (nameBytes % 2 != 0 || nameBytes > kMaxNameBytes) return refuse(u"name length beyond the format");
+  if (bytes.size() < 4 + nameBytes + kDescriptionBlockBytes)
+    return refuse(u"shorter than its name and block");
   SurfaceFile file;
   const FieldReader name(bytes.subspan(4, nameBytes));
   for (std::size_t i = 0; i < nameBytes; i += 2) file.name.push_back(static_cast<char16_t>(name.U16(i)));
-  file.description = ReadDescription(bytes.subspan(4 + nameBytes, kDescriptionBlockBytes));
+  if (!IsDisplayName(file.name)) return refuse(u"name is no display text");
+  const FieldReader block(bytes.subspan(4 + nameBytes, kDescriptionBlockBytes));
+  if (const char16_t* damage = TableDamage(block)) return refuse(damage);
+  file.description = ReadDescription(block);
   return file;
 }
 

@@ -60,9 +60,12 @@ struct SurfaceFile {
   bool operator==(const SurfaceFile&) const = default;
 };
 
-// Nullopt for a file too short for its name and block, or whose name length is odd or beyond
-// kMaxNameBytes. Counts beyond the tables are cut to the tables, a key output's count to 0..8.
-std::optional<SurfaceFile> ParseSurfaceFile(std::span<const std::uint8_t> bytes);
+// Nullopt, with the reason in `refusal` when given, for a file that does not add up: too short for
+// its name and block, a name length odd or beyond kMaxNameBytes, a name holding a zero unit or a
+// broken surrogate pair, a table count beyond its table or a key output's count beyond 0..8.
+// Groups and positions beyond their ranges are kept: such keys are in no group.
+std::optional<SurfaceFile> ParseSurfaceFile(std::span<const std::uint8_t> bytes,
+                                            std::u16string* refusal = nullptr);
 
 // The file's bytes; table slots beyond the counts and every padding byte are zero. Fails (nullopt)
 // when a table or the name does not fit the format.

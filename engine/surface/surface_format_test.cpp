@@ -60,23 +60,47 @@ TEST(SurfaceFormat, ShortOrDamagedFilesAreRefused) {
     std::vector<std::uint8_t> damaged = bytes;
     damaged.resize(bytes.size() + kMaxNameBytes + 8, 0);  // room enough for any sane name
     PutU32(damaged, 0, nameLength);
-    EXPECT_EQ(ParseSurfaceFile(damaged).has_value(), nameLength == 6u) << nameLength;
+    std::u16string refusal;
+    EXPECT_FALSE(ParseSurfaceFile(damaged, &refusal)) << nameLength;
+    // A sane length that is wrong shifts the block, whose counts then fall beyond their tables.
+    EXPECT_EQ(refusal,
+              nameLength == 6u ? u"character-map count beyond its table" : u"name length beyond the format")
+        << nameLength;
   }
   std::vector<std::uint8_t> trailing = bytes;
   trailing.push_back(0xAB);
   EXPECT_TRUE(ParseSurfaceFile(trailing));
 }
 
-TEST(SurfaceFormat, CountsBeyondTheTablesAreCut) {
-  std::vector<std::uint8_t> bytes = CompileSurface(kFixture);
-  PutU32(bytes, kBlock + 1852, 0xFFFFFFFF);
-  PutU32(bytes, kBlock + 3392, 129);
-  PutU32(bytes, kBlock + 3396 + 4, 9);                // further characters beyond the entry
-  PutU32(bytes, kBlock + 3396 + 24 + 4, 0xFFFFFFFF);  // a negative count
-  const std::optional<SurfaceFile> file = ParseSurfaceFile(bytes);
-  ASSERT_TRUE(file);
-  EXPECT_EQ(file->description.charMap.size(), kMaxCharMapEntries);
-  ASSERT_EQ(file->description.keyOutputs.size(), kMaxKeyOutputEntries);
-  EXPECT_EQ(file->description.keyOutputs[0].further.size(), kMaxFurtherCharacters);
-  EXPECT_TRUE(file->description.keyOutputs[1].further.empty());
+TEST(SurfaceFormat, CountsBeyondTheirTablesAndBrokenNamesAreRefused) {
+  const std::vector<std::uint8_t> bytes = CompileSurface(kFixture);
+  struct Damage {
+    std::size_t offset;
+    std::uint32_t value;
+    bool refused;
+  };
+  const Damage cases[] = {
+      {kBlock + 1852, kMaxCharMapEntries, false},  // a full table
+      {kBlock + 1852, kMaxCharMapEntries + 1, true},
+      {kBlock + 1852, 0xFFFFFFFF, true},
+      {kBlock + 3392, kMaxKeyOutputEntries, false},
+      {kBlock + 3392, kMaxKeyOutputEntries + 1, true},
+      {kBlock + 3396 + 4, kMaxFurtherCharacters, false},
+      {kBlock + 3396 + 4, kMaxFurtherCharacters + 1, true},
+      {kBlock + 3396 + 4, 0xFFFFFFFF, true},        // a negative count
+      {kBlock + 3396 + 24 + 4, 0xFFFFFFFF, false},  // beyond the count: never read
+      {kBlock, 3, false},                           // an engine number without an engine
+      {kBlock + 4 + 36, 10, false},                 // a group beyond the groups: in no group
+      {4, 0x00000041, true},                        // a zero unit in the name
+      {4, 0x0062DC00, true},                        // a low surrogate alone
+      {4, 0xD800D800, true},                        // a high surrogate without its pair
+      {4, 0xDC00D83D, false},                       // a whole pair
+  };
+  for (const Damage& damage : cases) {
+    std::vector<std::uint8_t> damaged = bytes;
+    PutU32(damaged, damage.offset, damage.value);
+    std::u16string refusal;
+    EXPECT_EQ(!ParseSurfaceFile(damaged, &refusal), damage.refused) << damage.offset << " " << damage.value;
+    EXPECT_EQ(refusal.empty(), !damage.refused) << damage.offset << " " << damage.value;
+  }
 }
