@@ -173,4 +173,62 @@ TEST_F(ChineseEngineTest, TheRealImageAnswersACandidateQuery) {
   EXPECT_THAT(Ask(*engine, kQwerty, "nihao").words.front(), u"你好");
 }
 
+// Each Full QWERTY key with its neighbours in the row, as mistyping correction makes the table
+// of a Chinese surface: the key's own letter, then the one left of it, then the one right of it.
+// The space control parts the bottom row between v and b.
+search_test::Layout CorrectedQwerty() {
+  search_test::Layout layout = kQwerty;
+  const std::vector<std::string>& own = kQwerty.letters;
+  for (const auto& [first, last] : {std::pair{0, 9}, {10, 19}, {20, 23}, {24, 27}}) {
+    for (int key = first; key <= last; ++key) {
+      std::string& letters = layout.letters[static_cast<std::size_t>(key)];
+      if (key > first) letters += own[static_cast<std::size_t>(key - 1)];
+      if (key < last) letters += own[static_cast<std::size_t>(key + 1)];
+    }
+  }
+  return layout;
+}
+
+// What was typed exactly comes before what a neighbour key reaches, in the words and the
+// sentence, whether the neighbours' words are commoner or not.
+TEST_F(ChineseEngineTest, TheRealImageRanksTheKeysAsTypedBeforeTheirNeighbours) {
+  const std::optional<std::string> image = BuiltChineseImage();
+  if (!image) GTEST_SKIP() << "the chinese chs.img is not built";
+  device_.WriteHostFile("Surfaces/chinese/chs.img", *image);
+  const auto engine = Make();
+  const search_test::Layout corrected = CorrectedQwerty();
+  ASSERT_EQ(corrected.letters[25], "nbm");
+  const struct {
+    const char* typed;
+    const char16_t* first;
+  } cases[] = {{"nihao", u"你好"},  {"women", u"我们"},   {"haode", u"好的"},
+               {"xiexie", u"谢谢"}, {"zaijian", u"再见"}, {"shenme", u"什么"}};
+  for (const bool sentences : {false, true}) {
+    engine->SetOptions(sentences ? 16 : 0);
+    for (const auto& c : cases) {
+      for (const search_test::Layout* layout : {&kQwerty, &corrected}) {
+        const std::vector<Candidate>* list =
+            engine->GetCandidates(Type(kQwerty, c.typed), {}, false, false, kQwerty.keyboardType,
+                                  layout->Table(), layout->Table(), nullptr, false, false, 0, nullptr);
+        ASSERT_FALSE(list->empty()) << c.typed;
+        EXPECT_EQ(list->front().word.View(), std::u16string_view(c.first))
+            << c.typed << (layout == &kQwerty ? " as typed" : " with neighbours");
+      }
+    }
+  }
+  // A sentence: the letters as typed make one, so no neighbour changes it.
+  engine->SetOptions(16);
+  const std::vector<Candidate>* sentence =
+      engine->GetCandidates(Type(kQwerty, "nihaoshijie"), {}, false, false, kQwerty.keyboardType,
+                            corrected.Table(), corrected.Table(), nullptr, false, false, 0, nullptr);
+  ASSERT_FALSE(sentence->empty());
+  EXPECT_EQ(sentence->front().word.View(), u"你好世界");
+  // Letters that spell nothing as typed still find the word the neighbours make.
+  const std::vector<Candidate>* near =
+      engine->GetCandidates(Type(kQwerty, "nihap"), {}, false, false, kQwerty.keyboardType, corrected.Table(),
+                            corrected.Table(), nullptr, false, false, 0, nullptr);
+  ASSERT_FALSE(near->empty());
+  EXPECT_EQ(near->front().word.View(), u"你好");
+}
+
 }  // namespace
