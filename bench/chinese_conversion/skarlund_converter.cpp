@@ -52,6 +52,6 @@ std::unique_ptr<PinyinConverter> MakeSkarlundConverter() {
   SurfaceProvider* provider = session->Find(u"chinese");
   LanguageEngine* engine = provider ? provider->GetEngine() : nullptr;
   if (!engine) return nullptr;
-  LetterLayout layout = FullQwertyLayout(*provider, *engine);
+  LetterLayout layout = FullQwertyLayout(*provider, *engine, /*mistypingCorrection=*/false);
   return std::make_unique<SkarlundConverter>(std::move(session), *engine, std::move(layout));
 }

@@ -88,13 +88,18 @@ double Percentile(std::vector<double> sorted, double fraction) {
   return sorted[index];
 }
 
+// The benchmark's argument for Full QWERTY with mistyping correction, the device's default.
+constexpr int kFullQwertyWithCorrection = 100;
+
 // One iteration types the whole text, a query after every key as the composition makes them.
 void BM_GetCandidatesPerKey(benchmark::State& state) {
   SurfaceProvider* english = EnglishOrSkip(state);
   if (english == nullptr) return;
   LanguageEngine& engine = *english->GetEngine();
-  const LetterLayout layout = state.range(0) == kKeyboardPhonePad ? PhonePadLayout(*english, engine)
-                                                                  : FullQwertyLayout(*english, engine);
+  const bool correction = state.range(0) == kFullQwertyWithCorrection;
+  const LetterLayout layout = state.range(0) == kKeyboardPhonePad
+                                  ? PhonePadLayout(*english, engine)
+                                  : FullQwertyLayout(*english, engine, correction);
   const TypedText text = TypeText(engine, layout);
   if (text.keystrokes.empty()) {
     state.SkipWithError("no text to type");
@@ -131,9 +136,10 @@ void BM_GetCandidatesPerKey(benchmark::State& state) {
   state.counters["p999_us"] = Percentile(sorted, 0.999);
   state.counters["max_us"] = sorted.back();
   state.SetItemsProcessed(static_cast<std::int64_t>(sorted.size()));
-  state.SetLabel(layout.name);
+  state.SetLabel(layout.name + (correction ? " with mistyping correction" : ""));
 }
 BENCHMARK(BM_GetCandidatesPerKey)
+    ->Arg(kFullQwertyWithCorrection)
     ->Arg(kKeyboardFullQwerty)
     ->Arg(kKeyboardPhonePad)
     ->Unit(benchmark::kMillisecond);
@@ -173,7 +179,7 @@ void BM_MemoryWithEverySurface(benchmark::State& state) {
     SurfaceProvider* english = LoadedSurface(u"english");
     if (english != nullptr) {
       LanguageEngine& engine = *english->GetEngine();
-      const LetterLayout layout = FullQwertyLayout(*english, engine);
+      const LetterLayout layout = FullQwertyLayout(*english, engine, false);
       CommittedWords recent;
       for (const TypedText::Keystroke& keystroke : TypeText(engine, layout).keystrokes) {
         engine.GetCandidates(keystroke.keys, {}, false, false, layout.keyboardType, layout.letters,

@@ -78,7 +78,8 @@ TEST_P(ShippedSurfaceTest, EveryLetterGoesToItsOwnDictionaryLetterAndBack) {
       EXPECT_EQ(provider_.ToLowerChar(provider_.ToUpperChar(entry.from)), entry.from);
     }
   }
-  // The letters the keys type, and the further letters they stand for, are all in the map.
+  // The letters the keys type, and the further letters they stand for, are all in the map; the
+  // apostrophe, which composes within a word, is its own dictionary letter.
   for (int code = 272; code < 300; ++code) {
     KeyRecord record;
     provider_.GetKeyRecord(code, &record);
@@ -87,8 +88,12 @@ TEST_P(ShippedSurfaceTest, EveryLetterGoesToItsOwnDictionaryLetterAndBack) {
       const char16_t letter = record.character[face];
       std::vector<char16_t> letters{letter};
       provider_.AppendKeyOutput(provider_.ToLowerChar(letter), &letters);
-      for (const char16_t c : letters)
-        EXPECT_TRUE(mapped.contains(c)) << "key " << code << " U+" << std::hex << +c;
+      for (const char16_t c : letters) {
+        if (c == u'\'')
+          EXPECT_EQ(provider_.EncodeChar(c), c);
+        else
+          EXPECT_TRUE(mapped.contains(c)) << "key " << code << " U+" << std::hex << +c;
+      }
     }
   }
 }

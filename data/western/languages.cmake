@@ -42,7 +42,20 @@ skarlund_western_language(french /usr/share/dict/french wfrench training_french_
                           ELIDED "l',d',s',n',m',t',c',j',qu'")
 skarlund_western_language(german /usr/share/dict/ngerman wngerman training_german_DE.txt
                           SPELLING_LIMIT ${long_spelling_list_limit})
+# The fortune cookies of a language, UTF-8, their offensive part left out.
+function(skarlund_fortunes out package folder)
+  set(files)
+  foreach(name ${ARGN})
+    skarlund_debian_file(file "/usr/share/games/fortunes/${folder}/${name}" ${package})
+    list(APPEND files "${file}")
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+skarlund_fortunes(italian_fortunes fortunes-it it adams.u8 computer.u8 definizioni.u8 formiche.u8 italia.u8
+                  itatrek.u8 jackfr.u8 leggi.u8 luke.u8 luttazzi.u8 norm.u8 paolotedeschi.u8 zuse.u8)
 skarlund_western_language(italian /usr/share/dict/italian witalian training_italian_IT.txt
+                          EXTRA_CORPUS ${italian_fortunes}
                           ONE_LETTER "a,e,è,i,o" ELIDED "l',dell',nell',all',c',d',po',bell',cos'")
 skarlund_western_language(dutch /usr/share/dict/dutch wdutch training_dutch_NL.txt
                           SPELLING_LIMIT ${long_spelling_list_limit} ONE_LETTER "u"
@@ -52,7 +65,12 @@ skarlund_western_language(russian /usr/share/hunspell/ru_RU.dic hunspell-ru trai
                           SPELLING_HUNSPELL FORMS "${russian_forms}" FORMS_LIMIT ${expanded_forms_limit}
                           ONE_LETTER "а,в,и,к,о,с,у,я")
 skarlund_hunspell_forms(spanish_forms /usr/share/hunspell/es_ES.dic)
+skarlund_fortunes(spanish_fortunes fortunes-es es amistad.fortunes arte.fortunes asimov.fortunes ciencia.fortunes
+                  familia.fortunes famosos.fortunes filosofia.fortunes humanos.fortunes libertad.fortunes
+                  nietzsche.fortunes poder.fortunes proverbios.fortunes refranes.fortunes sabiduria.fortunes
+                  sentimientos.fortunes verdad.fortunes vida.fortunes)
 skarlund_western_language(spanish /usr/share/hunspell/es_ES.dic hunspell-es training_spanish_ES.txt
+                          EXTRA_CORPUS ${spanish_fortunes}
                           SPELLING_HUNSPELL FORMS "${spanish_forms}" FORMS_LIMIT ${expanded_forms_limit}
                           ONE_LETTER "a,e,o,u,y")
 skarlund_western_language(swedish /usr/share/dict/swedish wswedish training_swedish_SE.txt

@@ -9,14 +9,18 @@
 #include "engine/western_engine/western_engine.h"
 #include "engine/western_search/candidate_steps.h"
 #include "engine/western_search/compound_search.h"
+#include "engine/western_search/folded_context.h"
 #include "engine/western_search/next_word.h"
 #include "engine/western_search/prefix_word_search.h"
 #include "engine/western_search/search_context.h"
+#include "engine/western_search/typed_spelling.h"
 
 namespace {
 
-// A list this long after the exact words and the predictions needs no longer words.
+// A list holding this many words the keys spell with their own letters needs no longer words.
 constexpr std::size_t kEnoughCandidates = 6;
+// Longer words are searched below the typed letters with at most this many neighbouring letters.
+constexpr int kMaxSlipsInCompletions = 1;
 // The longest list the extend pass may leave.
 constexpr std::size_t kMaxCandidates = 20;
 // A list this short also offers two-word compounds.
@@ -53,20 +57,22 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
     const std::vector<KeyInput>& keys, const std::vector<KeyInput>& strokes, bool capsLock, bool secondPass,
     int keyboardType, LetterTable letters, LetterTable secondLetters, RecentWords* recent, bool composing,
     bool mixedLanguage, int chosenSpellingKeys, std::u16string* /*sentenceReading*/) {
+  FoldedRecentWords folded(recent, provider_);
   std::vector<Candidate>& list = search_.results;
   list.clear();
   search_.keyMap.Set(letters, keyboardType);
   const std::size_t k = keys.size();
+  const TypedSpelling spelling(provider_, search_.keyMap, keyboardType, keys);
 
   SearchContext first(dictionary_, keys, search_.keyMap);
-  OpenPass(first, recent, list);
+  OpenPass(first, folded.View(), list);
   const std::size_t exactPredictions = list.size();
   first.ExactPass(list);
   std::optional<SearchContext> second;
   if (secondPass) {
     const std::size_t before = list.size();
     second.emplace(dictionary_, keys, KeyMap(secondLetters, keyboardType));
-    OpenPass(*second, recent, list);
+    OpenPass(*second, folded.View(), list);
     second->ExactPass(list);
     DemoteFrom(list, before);
   }
@@ -74,10 +80,11 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
   std::stable_sort(At(list, exactPredictions), list.end(), CandidateByPriority);
   const std::size_t exact = list.size();
   const auto withCapitals = [&] {
+    spelling.Rank(list, 0);
     ApplyTypedCapitals(provider_, capsLock, keys, list);
     return &list;
   };
-  if (exact >= kEnoughCandidates) return withCapitals();
+  if (spelling.HoldsTyped(list, kEnoughCandidates, false)) return withCapitals();
 
   first.AddRecentLonger(list);
   if (second) {
@@ -87,12 +94,17 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
   }
   std::stable_sort(At(list, exact), list.end(), CandidateByPriority);
   const std::size_t ranked = list.size();
-  if (ranked >= kEnoughCandidates) return withCapitals();
+  if (spelling.HoldsTyped(list, kEnoughCandidates, true)) return withCapitals();
 
+  // A word the keys reach only by two slips or more is no word the user began to type.
+  first.KeepImageFrontier(
+      [&](std::string_view path) { return spelling.NeighbourLettersOf(path) <= kMaxSlipsInCompletions; });
   AddCompletions(first, second ? &*second : nullptr, &SearchContext::ExtendPass, k, exact, list);
-  if (list.size() > kMaxCandidates) {
-    std::stable_sort(At(list, ranked), list.end(), CandidateByPriority);
-    list.erase(At(list, kMaxCandidates), list.end());
+  // The cut keeps every word of the first passes, and the completions of what was typed first.
+  const std::size_t kept = std::max(kMaxCandidates, ranked);
+  if (list.size() > kept) {
+    spelling.Rank(list, ranked);
+    list.erase(At(list, kept), list.end());
   }
   RemoveDuplicateCandidates(list);
   RankByLengthThenPriority(list, ranked);
@@ -105,6 +117,8 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
     RemoveDuplicateCandidates(list);
   }
   withCapitals();
+  // A word both languages hold may differ only in the capitals the keys give it ("hand", "Hand").
+  if (mixedLanguage) RemoveDuplicateCandidates(list);
 
   if (list.size() <= kMaxListForCompounds) {
     std::vector<Candidate> found = std::move(list);
@@ -143,12 +157,13 @@ void WesternEngine::AddPeerCandidates(const std::vector<KeyInput>& keys, const s
 
 std::vector<Candidate>* WesternEngine::GetAssociatedCandidates(const std::vector<KeyInput>& keys,
                                                                bool capsLock, RecentWords* recent) {
+  FoldedRecentWords folded(recent, provider_);
   std::vector<Candidate>& list = search_.results;
   list.clear();
   // No letter table comes with this call, and the last query's may be gone: only keys that are
   // characters themselves narrow the predictions (after a commit there are no keys at all).
   SearchContext context(dictionary_, keys, KeyMap());
-  NextWordCandidates(context, recent, list);
+  NextWordCandidates(context, folded.View(), list);
   std::stable_sort(list.begin(), list.end(), CandidateByPriority);
   ApplyTypedCapitals(provider_, capsLock, keys, list);
   return &list;

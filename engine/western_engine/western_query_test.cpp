@@ -57,7 +57,29 @@ TEST_P(WesternQueryTest, ListsTheCandidatesInOrder) {
   EXPECT_EQ(Render(*list), query.expected);
 }
 
+// One letter a key, but a few keys also stand for their neighbours, as mistyping correction makes
+// them: f g, i u o, e w r, g f h, o i p, w e q.
+const Layout kNeighbours = [] {
+  Layout layout = search_test::kQwerty;
+  for (const std::string_view letters : {"fgd", "iuo", "ewr", "gfh", "oip", "weq"}) {
+    *std::find(layout.letters.begin(), layout.letters.end(), std::string(1, letters[0])) = letters;
+  }
+  return layout;
+}();
+
 const std::vector<QueryCase> kQueries = {
+    {"ExactSpellingBeforeNeighbourWords",
+     "fog\t7\nfig\t4\nfigure\t6\ngig\t5\ngog\t5\n",
+     &kNeighbours,
+     "fig",
+     {},
+     "fig:4 fog:7 figure:6 gig:5 gog:5"},
+    {"CompletionsBeforeRarerNeighbourWords",
+     "grown\t5\nfriend\t6\nfrown\t7\n",
+     &kNeighbours,
+     "frien",
+     {},
+     "friend:6 frown:7 grown:5"},
     {"ExactWordThenCompletionsUpToSixLetters",
      "cat\t7\ncattle\t4\ncatalog\t5\ncab\t5\n",
      &search_test::kQwerty,
@@ -72,11 +94,11 @@ const std::vector<QueryCase> kQueries = {
      "cat:7 catalog:5"},
     {"CapitalsAsTyped", "cat\t7\ncattle\t4\n", &search_test::kQwerty, "Cat", {}, "Cat:7 Cattle:4"},
     {"SixExactWordsEndTheQuery",
-     "aa\t7\nab\t6\nac\t5\nba\t4\nbb\t3\nbc\t0\nabba\t7\n",
+     "aa\t7\nab\t6\nac\t5\nba\t4\nbb\t3\nbc\t3\nabba\t7\n",
      &search_test::kPhonePad,
      "ab",
      {},
-     "aa:7 ab:6 ac:5 ba:4 bb:3 bc:0"},
+     "aa:7 ab:6 ac:5 ba:4 bb:3 bc:3"},
     {"ExactPredictionsBeforeExactWords",
      "the\t7\tn5:cat\ncat\t4\nbat\t6\nact\t5\n",
      &search_test::kPhonePad,
@@ -175,6 +197,26 @@ TEST_F(WesternQueryListTest, PredictsTheNextWordsAfterACommit) {
   const std::vector<Candidate>* list = Engine("english").GetAssociatedCandidates({}, false, &recent);
   EXPECT_EQ(Render(*list), "dog:6+ cat:5+");
   EXPECT_THAT(*Engine("english").GetAssociatedCandidates({}, false, nullptr), ::testing::IsEmpty());
+}
+
+// The words entered come as the user wrote them: at the start of a sentence, the pronoun, a name.
+TEST_F(WesternQueryListTest, PredictionsFollowTheContextWhateverItsCase) {
+  AddSurface("english", engine_test::LatinSurface("English"),
+             "am\t6\nbe\t6\ncity\t6\ni\t7\tform:I\tn5:am\nknow\t6\nnew\t6\tn4:York city\n"
+             "don't\t7\tn5:know\tn4:be\ndont\t7\tform:don't\tn5:know\tn4:be\nyork\t5\tform:York\n");
+  LanguageEngine& engine = Engine("english");
+  const auto predicted = [&](std::vector<std::u16string> words) {
+    FakeRecentWords recent(std::move(words));
+    return Render(*engine.GetAssociatedCandidates({}, false, &recent));
+  };
+  EXPECT_EQ(predicted({u"I"}), "am:5+");
+  EXPECT_EQ(predicted({u"Don't"}), "know:5+ be:4+");
+  EXPECT_EQ(predicted({u"New", u"York"}), "city:4+");
+  FakeRecentWords recent({u"Don't"});
+  const std::vector<Candidate>* typed =
+      engine.GetCandidates(Type(search_test::kQwerty, "kn"), {}, false, false, kKeyboardFullQwerty,
+                           search_test::kQwerty.Table(), {}, &recent, false, false, 0, nullptr);
+  EXPECT_EQ(Render(*typed), "know:5+");
 }
 
 }  // namespace

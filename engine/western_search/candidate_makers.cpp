@@ -7,7 +7,6 @@
 namespace {
 
 constexpr char16_t kReplacementCharacter = 0xFFFD;
-constexpr std::uint8_t kKindNextWord = 1;
 
 std::optional<Candidate> MakeCandidate(std::u16string_view text, std::uint8_t priority, std::uint8_t kind) {
   if (text.empty() || text.size() > kMaxWordUnits) return std::nullopt;

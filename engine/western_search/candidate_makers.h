@@ -23,7 +23,9 @@ std::optional<Candidate> PlainCandidate(std::string_view word, std::uint8_t prio
 void PlainMaker(std::string_view word, std::uint8_t priority, std::vector<Candidate>& out);
 // The word is UTF-8 of one to three bytes a character (the mixed engine's images).
 void Utf8Maker(std::string_view word, std::uint8_t priority, std::vector<Candidate>& out);
-// As PlainMaker, marked as a next-word prediction (kind 1).
+// The kind that marks a next-word prediction.
+inline constexpr std::uint8_t kKindNextWord = 1;
+// As PlainMaker, marked as a next-word prediction.
 void RecentMaker(std::string_view word, std::uint8_t priority, std::vector<Candidate>& out);
 
 // Decodes within the word's bounds: a sequence cut by the end of the word, and a lead byte of a

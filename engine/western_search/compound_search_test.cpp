@@ -16,7 +16,7 @@ const std::string kA31(31, 'a');
 std::string Words() {
   return "he\t4\nhello\t6\nhelp\t3\nin\t4\nup\t4\nno\t4\nnote\t5\nbook\t5\n"
          "lift\t1\nlifts\t1\n"
-         "dont\t5\tform:don't\ngo\t6\n" +
+         "dont\t5\tform:don't\ngo\t6\nir\t4\tform:Ir\n" +
          kA30 + "\t5\n" + kA31 + "\t5\n";
 }
 
@@ -31,6 +31,8 @@ const TypingCase kCompoundCases[] = {
     {"a form longer than its keys, then a second word", &kQwerty, "dontgo", false, "don'tgo:0!"},
     {"a form longer than its keys ends the compound", &kQwerty, "godont", false, "godon't:0!"},
     {"typed capitals in each part", &kQwerty, "NoteBook", false, "NoteBook:0!"},
+    {"a name or an abbreviation joins no word", &kQwerty, "heir", false, ""},
+    {"but stands alone", &kQwerty, "ir", false, "Ir:0!"},
     {"caps lock", &kQwerty, "notebook", true, "NOTEBOOK:0!"},
     {"vexa keys", &kVexa, "notebook", false, "notebook:0!"},
     {"phone pad groups, second words in their cell's order", &kPhonePad, "hein", false, "hego:0! hein:0!"},

@@ -33,7 +33,7 @@ std::vector<std::string_view> SplitPhrase(std::string_view text) {
 }
 
 // The word after the context in an entry whose first words match the context (the wildcard
-// matching any word), or nothing.
+// matching any word), or nothing. The entries write the context as the dictionary shows it.
 std::optional<std::string_view> NextWordOf(std::string_view entryText,
                                            std::span<const std::string> following) {
   const std::vector<std::string_view> words = SplitPhrase(entryText);
@@ -44,14 +44,15 @@ std::optional<std::string_view> NextWordOf(std::string_view entryText,
   return words[following.size()];
 }
 
+// `phrase` as the user entered it, small; `shown` the same words as the dictionary shows them.
 void ContinuationSearch(SearchContext& context, std::span<const std::string> phrase,
-                        std::vector<Candidate>& result) {
+                        std::span<const std::string> shown, std::vector<Candidate>& result) {
   const std::optional<WordNode> node = context.Dictionary().FindNode(phrase.front());
   if (!node) return;
   const std::optional<TaggedBlock> continuations = node->ContinuationBlock();
   if (!continuations) return;
   for (const TaggedText& entry : *continuations) {
-    const std::optional<std::string_view> next = NextWordOf(entry.text, phrase.subspan(1));
+    const std::optional<std::string_view> next = NextWordOf(entry.text, shown.subspan(1));
     if (!next || *next == kWildcardWord) continue;
     // An empty word (two spaces in a row) passes when no keys were typed; the maker refuses it.
     if (context.Map().Matches(context.Keys(), *next)) RecentMaker(*next, entry.tag, result);
@@ -72,13 +73,23 @@ std::vector<std::string> ContextWords(RecentWords& recent) {
   return words;
 }
 
+// A word as the dictionary offers it: the first form of its node ("I" for "i", "York" for "york"),
+// or the word itself.
+std::string ShownForm(const WesternDictionary& dictionary, const std::string& word) {
+  const std::optional<WordNode> node = dictionary.FindNode(word);
+  if (!node || node->Forms().Empty()) return word;
+  return std::string(*node->Forms().begin());
+}
+
 }  // namespace
 
 void NextWordCandidates(SearchContext& context, RecentWords* recent, std::vector<Candidate>& result) {
   if (recent == nullptr) return;
   const std::vector<std::string> words = ContextWords(*recent);
+  std::vector<std::string> shown;
+  for (const std::string& word : words) shown.push_back(ShownForm(context.Dictionary(), word));
   for (std::size_t s = 0; s < words.size(); ++s)
-    ContinuationSearch(context, std::span(words).subspan(s), result);
+    ContinuationSearch(context, std::span(words).subspan(s), std::span(shown).subspan(s), result);
   RemoveDuplicateCandidates(result);
   std::erase_if(result, [](const Candidate& candidate) { return candidate.word.Length() == 1; });
 }

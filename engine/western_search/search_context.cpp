@@ -10,6 +10,10 @@
 SearchContext::SearchContext(const WesternDictionary& dictionary, std::vector<KeyInput> keys, KeyMap keyMap)
     : dictionary_(dictionary), keys_(std::move(keys)), keyMap_(std::move(keyMap)) {}
 
+void SearchContext::KeepImageFrontier(const std::function<bool(std::string_view path)>& keep) {
+  std::erase_if(imageFrontier_, [&](const ImageFrontierEntry& entry) { return !keep(entry.path); });
+}
+
 void SearchContext::BuildFrontier() {
   imageFrontier_.clear();
   userFrontier_.clear();

@@ -5,6 +5,7 @@
 // and the next-word predictions that fit the keys.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class SearchContext {
   // Fills both frontiers from the keys: every image entry and user node reached by one letter of
   // each key (or an image leaf reached before the last key), each once.
   void BuildFrontier();
+  // Keeps the image entries whose path `keep` accepts (the user words stay): longer words are then
+  // searched below those alone.
+  void KeepImageFrontier(const std::function<bool(std::string_view path)>& keep);
 
   // Appends the words at or below the frontier whose key form has min..max letters: each image
   // word through the maker (its forms in its place when it has any), and with `withUserWords` the

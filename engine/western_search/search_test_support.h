@@ -52,15 +52,20 @@ inline char LowerLetter(char c) {
   return c == kCapitalE ? kSmallE : c;
 }
 
-// The keys that type the text on the layout: a capital is typed as a capital; a character no key
-// carries is sent as itself.
+// The keys that type the text on the layout, the key whose own (first) letter it is before one
+// that also stands for it: a capital is typed as a capital; a character no key carries is sent as
+// itself.
 inline std::vector<KeyInput> Type(const Layout& layout, std::string_view text) {
   std::vector<KeyInput> keys;
   for (const char c : text) {
     const char lower = LowerLetter(c);
-    const auto key =
-        std::find_if(layout.letters.begin(), layout.letters.end(),
-                     [&](const std::string& letters) { return letters.find(lower) != std::string::npos; });
+    auto key = std::find_if(layout.letters.begin(), layout.letters.end(),
+                            [&](const std::string& letters) { return letters.starts_with(lower); });
+    if (key == layout.letters.end()) {
+      key = std::find_if(layout.letters.begin(), layout.letters.end(), [&](const std::string& letters) {
+        return letters.find(lower) != std::string::npos;
+      });
+    }
     const bool capital = lower != c;
     if (key == layout.letters.end()) {
       keys.emplace_back(static_cast<unsigned char>(c), 0);

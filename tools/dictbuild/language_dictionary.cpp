@@ -1,5 +1,7 @@
 #include "tools/dictbuild/language_dictionary.h"
 
+#include <algorithm>
+
 #include "tools/dictbuild/next_word_links.h"
 #include "tools/dictbuild/variant_rules.h"
 #include "tools/dictbuild/vocabulary.h"
@@ -14,6 +16,25 @@ DictionaryCoding CodingOf(const std::optional<std::filesystem::path>& surface) {
       ParseSurfaceFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   if (!file) throw InputError(surface->string() + ": not a surface description");
   return DictionaryCoding::OfCharMap(file->description.charMap);
+}
+
+// A form written with an apostrophe ("don't" for the key "dont") is also keyed as written, so a
+// keyboard whose apostrophe composes within a word reaches it, and the word the user enters is
+// known as it stands: same level, same next words.
+std::vector<SourceWord> ApostropheKeyed(const SourceWord& word, const DictionaryCoding& coding) {
+  std::vector<SourceWord> twins;
+  for (const std::string& form : word.forms) {
+    if (form.find('\'') == std::string::npos) continue;
+    const std::string key = coding.LowerText(form);
+    if (std::ranges::any_of(twins, [&](const SourceWord& twin) { return twin.key == key; })) continue;
+    SourceWord twin;
+    twin.key = key;
+    twin.level = word.level;
+    if (form != key) twin.forms = {form};
+    twin.continuations = word.continuations;
+    twins.push_back(std::move(twin));
+  }
+  return twins;
 }
 
 }  // namespace
@@ -40,19 +61,43 @@ LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
   // Ranked words without a count get one from their rank, so counts are taken even when none are given.
   dictionary.countsRead = vocabulary.AddCounts(inputs.counts ? ReadWordCounts(*inputs.counts)
                                                              : std::vector<std::pair<std::string, double>>{});
+  std::string corpus = inputs.corpus ? ReadInputFile(*inputs.corpus) : std::string();
+  if (inputs.corpusHeldOut > 0) {
+    const auto from =
+        static_cast<std::size_t>(static_cast<double>(corpus.size()) * (1 - inputs.corpusHeldOut));
+    if (const std::size_t line = corpus.find('\n', from); line != std::string::npos) {
+      dictionary.heldOutText = corpus.substr(line + 1);
+      corpus.resize(line + 1);
+    }
+  }
+  for (const std::filesystem::path& extra : inputs.extraCorpora) corpus += "\n" + ReadInputFile(extra);
+  {
+    // How often the corpus writes each spelling decides what the split forms were.
+    NextWordLinks written({});
+    written.AddCorpus(corpus, coding, [](std::string_view) { return std::nullopt; });
+    dictionary.contractionsJoined = vocabulary.JoinSplitForms(
+        [&](const std::string& spelling) { return written.TimesWritten(spelling); });
+  }
+  if (inputs.spelling) dictionary.unspelledDropped = vocabulary.DropUnspelled();
+  if (const std::vector<std::string> mixed = vocabulary.MixedScriptWords(); !mixed.empty()) {
+    throw InputError("the lists hold " + std::to_string(mixed.size()) + " words of mixed scripts, such as " +
+                     Printable(mixed.front()));
+  }
+  if (inputs.offensive)
+    dictionary.offensiveLowered =
+        vocabulary.MarkOffensive(ReadWordLines(*inputs.offensive, TextEncoding::kUtf8));
 
   std::vector<VariantRule> rules;
   if (inputs.variantRules) {
     rules = ReadVariantRules(ReadInputFile(*inputs.variantRules), inputs.variantRules->string());
   }
   NextWordLinks links({});
-  if (inputs.corpus) {
-    links.AddCorpus(ReadInputFile(*inputs.corpus), coding,
-                    [&](std::string_view word) -> std::optional<std::string> {
-                      std::optional<std::string> key = coding.KeyFormOf(word);
-                      if (!key || !vocabulary.Contains(*key)) return std::nullopt;
-                      return key;
-                    });
+  if (!corpus.empty()) {
+    links.AddCorpus(corpus, coding, [&](std::string_view word) -> std::optional<std::string> {
+      std::optional<std::string> key = coding.KeyFormOf(word);
+      if (!key || !vocabulary.Contains(*key)) return std::nullopt;
+      return key;
+    });
     dictionary.corpusWordsRead = links.WordsRead();
   }
 
@@ -75,7 +120,12 @@ LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
     dictionary.wordsWithForms += !word.forms.empty();
     dictionary.wordsWithVariants += !word.variants.empty();
     dictionary.nextWordLinks += word.continuations.size();
+    for (SourceWord& twin : ApostropheKeyed(word, coding)) {
+      ++dictionary.apostropheKeys;
+      dictionary.words.push_back(std::move(twin));
+    }
     dictionary.words.push_back(std::move(word));
   }
+  std::ranges::sort(dictionary.words, {}, &SourceWord::key);
   return dictionary;
 }

@@ -28,8 +28,13 @@ struct LanguageInputs {
   std::optional<std::filesystem::path> surface;
   std::optional<std::filesystem::path> variantRules;
   std::optional<std::filesystem::path> corpus;
+  std::vector<std::filesystem::path> extraCorpora;  // more running text, none of it held out
+  // The share of the corpus, from its end, kept out of the links to measure them on.
+  double corpusHeldOut = 0;
   std::set<std::string> oneLetterWords;
   std::set<std::string> elidedWords;
+  // Words (UTF-8, one a line) offered only after every other word of their keys.
+  std::optional<std::filesystem::path> offensive;
 };
 
 struct LanguageDictionary {
@@ -41,6 +46,12 @@ struct LanguageDictionary {
   std::size_t wordsWithForms = 0;
   std::size_t wordsWithVariants = 0;
   std::size_t nextWordLinks = 0;
+  // The checks that keep every word a word of the language.
+  std::size_t unspelledDropped = 0;  // known to no spelling list
+  std::size_t contractionsJoined = 0;
+  std::size_t offensiveLowered = 0;
+  std::size_t apostropheKeys = 0;  // contractions also reached by typing their apostrophe
+  std::string heldOutText;         // the corpus text the dictionary never saw (UTF-8)
 };
 
 LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs);

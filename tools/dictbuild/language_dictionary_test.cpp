@@ -27,13 +27,31 @@ class LanguageDictionaryTest : public DeviceRootTest {
     inputs.ranked = Write("ranked.txt", "the\nit\nof\ncat\nparis\nwalk\ni\ndont\nx\nmay\n12th\n");
     inputs.counts = Write("counts.json", R"([{"word": "the", "count": 900}, {"word": "I", "count": 500},
                                              {"word": "cat", "count": 40}, {"word": "nonword", "count": 99}])");
-    inputs.spelling = Write("spelling.txt",
-                            "Paris\nwalk\nwalked\nwalks\nwalking\nI\nI'm\ndon't\nit's\nit\nits\nMay\nmay\n"
-                            "dog's\ndog\ncat\ncaf\xC3\xA9\nna\xC3\xAFve\n\xE2\x82\xACuro\n");
+    inputs.spelling =
+        Write("spelling.txt",
+              "the\nof\nParis\nwalk\nwalked\nwalks\nwalking\nI\nI'm\ndon't\nit's\nit\nits\nMay\nmay\n"
+              "dog's\ndog\ncat\ncaf\xC3\xA9\nna\xC3\xAFve\n\xE2\x82\xACuro\n");
     inputs.variantRules = Write("rules.txt", "# mode ending replacement\n2 . s\n1 . ed\n1 e ed\n3 . ing\n");
     inputs.corpus = Write("corpus.txt", "The cat walks. The cat, walked! the cat walks\nI walk\n");
     inputs.oneLetterWords = {"a", "I"};
     return inputs;
+  }
+
+  // Cyrillic as Windows-1251, and the Latin letter e as itself.
+  std::filesystem::path CyrillicSurface() {
+    SurfaceFile surface;
+    for (char16_t i = 0; i < 32; ++i) {
+      surface.description.charMap.push_back({static_cast<char16_t>(u'\u0430' + i),
+                                             static_cast<char16_t>(0xE0 + i), 0,
+                                             static_cast<char16_t>(u'\u0410' + i)});
+      surface.description.charMap.push_back({static_cast<char16_t>(u'\u0410' + i),
+                                             static_cast<char16_t>(0xC0 + i), 1,
+                                             static_cast<char16_t>(u'\u0430' + i)});
+    }
+    surface.description.charMap.push_back({u'e', u'e', 0, u'E'});
+    surface.description.charMap.push_back({u'E', u'E', 1, u'e'});
+    const std::vector<std::uint8_t> bytes = *SerializeSurfaceFile(surface);
+    return Write("surface.data", std::string(bytes.begin(), bytes.end()));
   }
 
   static const SourceWord& WordOf(const LanguageDictionary& dictionary, std::string_view key) {
@@ -50,8 +68,10 @@ TEST_F(LanguageDictionaryTest, GathersKeysWithTheirSpellings) {
   const LanguageDictionary dictionary = MakeLanguageDictionary(Inputs());
   std::vector<std::string> keys;
   for (const SourceWord& word : dictionary.words) keys.push_back(word.key);
-  EXPECT_THAT(keys, ElementsAre("a", "caf\xE9", "cat", "dog", "dont", "i", "im", "it", "its", "may",
-                                "na\xEFve", "of", "paris", "the", "walk", "walked", "walking", "walks"));
+  // Contractions are keyed with their apostrophe too; "nonword", "x" and "12th" are no words.
+  EXPECT_THAT(
+      keys, ElementsAre("a", "caf\xE9", "cat", "dog", "don't", "dont", "i", "i'm", "im", "it", "it's", "its",
+                        "may", "na\xEFve", "of", "paris", "the", "walk", "walked", "walking", "walks"));
   EXPECT_THAT(WordOf(dictionary, "paris").forms, ElementsAre("Paris"));
   EXPECT_THAT(WordOf(dictionary, "i").forms, ElementsAre("I"));
   EXPECT_THAT(WordOf(dictionary, "im").forms, ElementsAre("I'm"));
@@ -59,6 +79,9 @@ TEST_F(LanguageDictionaryTest, GathersKeysWithTheirSpellings) {
   EXPECT_THAT(WordOf(dictionary, "its").forms, ElementsAre("its", "it's"));
   EXPECT_THAT(WordOf(dictionary, "may").forms, IsEmpty());
   EXPECT_THAT(WordOf(dictionary, "dog").forms, IsEmpty()) << "dog's is a possessive, not a form";
+  EXPECT_THAT(WordOf(dictionary, "i'm").forms, ElementsAre("I'm"));
+  EXPECT_THAT(WordOf(dictionary, "don't").forms, IsEmpty());
+  EXPECT_EQ(WordOf(dictionary, "don't").level, WordOf(dictionary, "dont").level);
 }
 
 TEST_F(LanguageDictionaryTest, FrequentWordsGetHighLevelsAndUncountedOnesLevelZero) {
@@ -83,12 +106,13 @@ TEST_F(LanguageDictionaryTest, VariantsAreKnownWordsByTheFirstRuleOfEachMode) {
 
 TEST_F(LanguageDictionaryTest, NextWordLinksComeFromPhrasesOfKnownWords) {
   const LanguageDictionary dictionary = MakeLanguageDictionary(Inputs());
-  // "the cat" three times, "cat walks" twice (the comma breaks the phrase), "the cat walks" twice.
+  // "the cat" three times, "cat walks" twice (the comma breaks the phrase), "the cat walks" twice:
+  // a triple ranks a step above a pair seen as often.
   EXPECT_EQ(WordOf(dictionary, "the").continuations,
-            (std::vector<TaggedString>{{3, "cat walks"}, {4, "cat"}}));
+            (std::vector<TaggedString>{{4, "cat walks"}, {4, "cat"}}));
   EXPECT_EQ(WordOf(dictionary, "cat").continuations, (std::vector<TaggedString>{{3, "walks"}}));
-  EXPECT_THAT(WordOf(dictionary, "i").continuations, IsEmpty()) << "seen once";
-  EXPECT_EQ(dictionary.nextWordLinks, 3u);
+  EXPECT_EQ(WordOf(dictionary, "i").continuations, (std::vector<TaggedString>{{3, "walk"}})) << "seen once";
+  EXPECT_EQ(dictionary.nextWordLinks, 4u);
 }
 
 TEST_F(LanguageDictionaryTest, TheResultBuildsAnImageThatVerifies) {
@@ -100,18 +124,8 @@ TEST_F(LanguageDictionaryTest, TheResultBuildsAnImageThatVerifies) {
 // A language whose surface codes its letters away from Latin-1: Cyrillic as Windows-1251, where
 // the capitals 0xC0..0xDF hold letters that Latin-1 does not make capitals (0xD7 Ч, 0xDF Я).
 TEST_F(LanguageDictionaryTest, ASurfaceCharacterMapCodesTheWords) {
-  SurfaceFile surface;
-  for (char16_t i = 0; i < 32; ++i) {
-    surface.description.charMap.push_back({static_cast<char16_t>(u'\u0430' + i),
-                                           static_cast<char16_t>(0xE0 + i), 0,
-                                           static_cast<char16_t>(u'\u0410' + i)});
-    surface.description.charMap.push_back({static_cast<char16_t>(u'\u0410' + i),
-                                           static_cast<char16_t>(0xC0 + i), 1,
-                                           static_cast<char16_t>(u'\u0430' + i)});
-  }
-  const std::vector<std::uint8_t> bytes = *SerializeSurfaceFile(surface);
   LanguageInputs inputs;
-  inputs.surface = Write("surface.data", std::string(bytes.begin(), bytes.end()));
+  inputs.surface = CyrillicSurface();
   inputs.ranked = Write("ranked.txt", "\xD1\x87\xD0\xB0\xD0\xB9\n\xD0\xAF\xD0\xBD\xD0\xB0\n");  // чай, Яна
   // A hunspell list: the count first, stems with affix flags; "café" lies beyond the coding.
   inputs.spelling = Write(
@@ -123,10 +137,10 @@ TEST_F(LanguageDictionaryTest, ASurfaceCharacterMapCodesTheWords) {
   const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
   std::vector<std::string> keys;
   for (const SourceWord& word : dictionary.words) keys.push_back(word.key);
-  EXPECT_THAT(keys, ElementsAre("\xF7\xE0\xE9", "\xFF\xEC\xE0", "\xFF\xED\xE0"));  // чай яма яна
+  // Яна is no word of the spelling list.
+  EXPECT_THAT(keys, ElementsAre("\xF7\xE0\xE9", "\xFF\xEC\xE0"));  // чай яма
   // The spelling list decides the casing: its capital Ч (0xD7) is the capital of ч (0xF7).
   EXPECT_THAT(WordOf(dictionary, "\xF7\xE0\xE9").forms, ElementsAre("\xD7\xE0\xE9"));
-  EXPECT_THAT(WordOf(dictionary, "\xFF\xED\xE0").forms, ElementsAre("\xDF\xED\xE0"));
   EXPECT_EQ(WordOf(dictionary, "\xF7\xE0\xE9").continuations,
             (std::vector<TaggedString>{{3, "\xFF\xEC\xE0"}}));
 }
@@ -140,9 +154,9 @@ TEST_F(LanguageDictionaryTest, ALongSpellingListGivesItsShortestNewWords) {
   const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
   std::vector<std::string> keys;
   for (const SourceWord& word : dictionary.words) keys.push_back(word.key);
-  // The ranked words stay and take their spellings; "ox" is no word of one letter but of two.
-  EXPECT_THAT(keys, ElementsAre("a", "cat", "dog", "dont", "i", "it", "may", "of", "ox", "paris", "the",
-                                "walk", "yak"));
+  // The ranked words the spelling list knows stay and take their spellings; "ox" is no word of one
+  // letter but of two.
+  EXPECT_THAT(keys, ElementsAre("a", "cat", "dog", "i", "ox", "paris", "yak"));
   EXPECT_THAT(WordOf(dictionary, "paris").forms, ElementsAre("PARIS"));
 }
 
@@ -156,6 +170,73 @@ TEST_F(LanguageDictionaryTest, ElidedWordsGetTheirApostropheBack) {
   EXPECT_THAT(WordOf(dictionary, "t").forms, ElementsAre("'t"));
   EXPECT_EQ(WordOf(dictionary, "l").level, 7);
   for (const SourceWord& word : dictionary.words) EXPECT_NE(word.key, "n") << "no elided word given";
+}
+
+// The lists split contractions at the apostrophe: the counts of "don" and "t" are those of
+// "don't", as far as the corpus writes "don't" rather than "don".
+TEST_F(LanguageDictionaryTest, SplitContractionsTakeTheirStemsCount) {
+  Vocabulary vocabulary({});
+  vocabulary.AddRanked({"ll", "ve"});
+  vocabulary.AddSpellings(
+      {"you", "you're", "you'll", "you've", "don", "don't", "re", "dell", "anno", "dell'anno"});
+  vocabulary.AddCounts(
+      {{"you", 1000}, {"re", 300}, {"don", 300}, {"ll", 200}, {"ve", 50}, {"dell", 80}, {"anno", 90}});
+  const double veCounted = vocabulary.Words().at("ve").score;
+  const std::map<std::string, int> written = {{"you", 7},   {"you're", 2}, {"you'll", 1},   {"don", 1},
+                                              {"don't", 2}, {"re", 1},     {"dell'anno", 5}};
+  EXPECT_EQ(vocabulary.JoinSplitForms([&](const std::string& spelling) {
+    const auto found = written.find(spelling);
+    return found == written.end() ? 0 : found->second;
+  }),
+            3u);
+  const auto score = [&](const std::string& key) { return vocabulary.Words().at(key).score; };
+  EXPECT_DOUBLE_EQ(score("dont"), 200);
+  EXPECT_DOUBLE_EQ(score("don"), 100);
+  EXPECT_DOUBLE_EQ(score("youre"), 200);
+  EXPECT_DOUBLE_EQ(score("youll"), 100);
+  EXPECT_DOUBLE_EQ(score("you"), 700);
+  EXPECT_DOUBLE_EQ(score("re"), 100) << "written alone once against twice in you're";
+  EXPECT_DOUBLE_EQ(score("ve"), veCounted) << "the corpus writes neither ve nor you've";
+  // An elision joins two words, each counted as itself.
+  EXPECT_DOUBLE_EQ(score("dell"), 80);
+  EXPECT_DOUBLE_EQ(score("anno"), 90);
+  EXPECT_DOUBLE_EQ(score("dellanno"), 0);
+  EXPECT_EQ(vocabulary.DropUnspelled(), 2u) << "ll and ve are no words";
+  EXPECT_FALSE(vocabulary.Contains("ll"));
+}
+
+TEST_F(LanguageDictionaryTest, AWordOfTwoScriptsStopsTheBuildUnlessNoSpellingListKnowsIt) {
+  LanguageInputs inputs;
+  inputs.surface = CyrillicSurface();
+  inputs.ranked = Write("ranked.txt",
+                        "\xD0\xBD"
+                        "e\n\xD1\x87\xD0\xB0\xD0\xB9\n");  // нe (a Latin e), чай
+  inputs.spelling = Write("spelling.txt", "\xD1\x87\xD0\xB0\xD0\xB9\n");
+  const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
+  EXPECT_EQ(dictionary.words.size(), 1u);
+  EXPECT_EQ(dictionary.unspelledDropped, 1u);
+  inputs.spelling = Write("spelling.txt",
+                          "\xD1\x87\xD0\xB0\xD0\xB9\n\xD0\xBD"
+                          "e\n");
+  try {
+    MakeLanguageDictionary(inputs);
+    ADD_FAILURE() << "built";
+  } catch (const InputError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("1 words of mixed scripts, such as \\xEDe"));
+  }
+}
+
+TEST_F(LanguageDictionaryTest, OffensiveWordsAndAbbreviationsTakeTheLowestLevel) {
+  LanguageInputs inputs = Inputs();
+  inputs.ranked = Write("ranked.txt", "the\ncat\nth\nok\n");
+  inputs.spelling = Write("spelling.txt", "the\ncat\nTh\nOK\n");
+  inputs.offensive = Write("offensive.txt", "cat\n");
+  const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
+  EXPECT_EQ(dictionary.offensiveLowered, 1u);
+  EXPECT_EQ(WordOf(dictionary, "the").level, 7);
+  EXPECT_EQ(WordOf(dictionary, "cat").level, 0) << "kept, but offered last";
+  EXPECT_EQ(WordOf(dictionary, "th").level, 0) << "Th abbreviates";
+  EXPECT_EQ(WordOf(dictionary, "ok").level, 7) << "OK is a word";
 }
 
 TEST_F(LanguageDictionaryTest, AMissingInputStopsTheBuildNamingIt) {

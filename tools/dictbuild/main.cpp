@@ -3,8 +3,9 @@
 //   dictbuild prepare --ranked FILE [--counts FILE]
 //                     [--spelling FILE [--spelling-latin1|--spelling-hunspell] [--spelling-limit N]]
 //                     [--forms FILE [--forms-limit N]]
-//                     [--surface surface.data] [--variants FILE] [--corpus FILE] [--one-letter a,I]
-//                     [--elided l',dell'] --out SOURCE
+//                     [--surface surface.data] [--variants FILE] [--corpus FILE] [--extra-corpus FILE]...
+//                     [--one-letter a,I] [--elided l',dell'] [--offensive FILE]
+//                     [--corpus-held-out FILE] --out SOURCE
 //       a language's word lists -> a readable dictionary source (FORMAT.md); the surface's
 //       character map is the dictionary coding (Latin-1 without one)
 //   dictbuild build SOURCE IMAGE    the source -> "<folder>.img", verified by re-reading it
@@ -37,8 +38,9 @@ constexpr char kUsage[] =
     "usage: dictbuild prepare --ranked FILE [--counts FILE]\n"
     "           [--spelling FILE [--spelling-latin1|--spelling-hunspell] [--spelling-limit N]]\n"
     "           [--forms FILE [--forms-limit N]]\n"
-    "           [--surface surface.data] [--variants FILE] [--corpus FILE] [--one-letter a,I]\n"
-    "           [--elided l',dell'] --out SOURCE\n"
+    "           [--surface surface.data] [--variants FILE] [--corpus FILE] [--extra-corpus FILE]...\n"
+    "           [--one-letter a,I] [--elided l',dell'] [--offensive FILE]\n"
+    "           [--corpus-held-out FILE] --out SOURCE\n"
     "       dictbuild build SOURCE IMAGE\n"
     "       dictbuild verify SOURCE IMAGE\n"
     "       dictbuild dump IMAGE\n";
@@ -61,11 +63,15 @@ std::size_t WordCount(const std::string& text) {
   return count;
 }
 
+// The tenth of a corpus, from its end, kept out of the dictionary for measuring it.
+constexpr double kHeldOutShare = 0.1;
+
 std::string Kilobytes(std::size_t bytes) { return std::to_string((bytes + 512) / 1024) + " KB"; }
 
 int Prepare(std::span<char*> args) {
   LanguageInputs inputs;
   std::optional<std::filesystem::path> out;
+  std::optional<std::filesystem::path> heldOut;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view option = args[i];
     if (option == "--spelling-latin1" || option == "--spelling-hunspell") {
@@ -97,19 +103,32 @@ int Prepare(std::span<char*> args) {
       inputs.oneLetterWords = SplitCommas(value);
     else if (option == "--elided")
       inputs.elidedWords = SplitCommas(value);
+    else if (option == "--offensive")
+      inputs.offensive = value;
+    else if (option == "--extra-corpus")
+      inputs.extraCorpora.push_back(value);
+    else if (option == "--corpus-held-out")
+      heldOut = value;
     else if (option == "--out")
       out = value;
     else
       throw UsageError("unknown option " + std::string(option));
   }
   if (inputs.ranked.empty() || !out) throw UsageError("prepare needs --ranked and --out");
+  if (heldOut) inputs.corpusHeldOut = kHeldOutShare;
   const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
   WriteOutputFile(*out, WriteSourceText(dictionary.words));
+  if (heldOut) WriteOutputFile(*heldOut, dictionary.heldOutText);
   std::cout << "dictbuild: read " << dictionary.rankedRead << " ranked words, " << dictionary.countsRead
             << " counts, " << dictionary.spellingsRead << " spellings, " << dictionary.corpusWordsRead
             << " corpus words; wrote " << dictionary.words.size() << " words (" << dictionary.wordsWithForms
             << " with forms, " << dictionary.wordsWithVariants << " with variants) and "
-            << dictionary.nextWordLinks << " next-word links to " << out->string() << "\n";
+            << dictionary.nextWordLinks << " next-word links to " << out->string() << "\n"
+            << "dictbuild: dropped " << dictionary.unspelledDropped
+            << " words no spelling list knows; joined " << dictionary.contractionsJoined
+            << " split contractions; " << dictionary.apostropheKeys
+            << " contractions keyed with their apostrophe; " << dictionary.offensiveLowered
+            << " offensive words at the lowest level\n";
   return 0;
 }
 
@@ -147,9 +166,21 @@ std::vector<std::uint8_t> ReadImage(const std::filesystem::path& path) {
 
 int VerifyCommand(std::span<char*> args) {
   if (args.size() != 2) throw UsageError("verify needs SOURCE and IMAGE");
-  const int result = Verify(ReadSource(args[0]), ReadImage(args[1]), args[1]);
-  if (result == 0) std::cout << "dictbuild: " << args[1] << " holds exactly " << args[0] << "\n";
-  return result;
+  const std::vector<SourceWord> words = ReadSource(args[0]);
+  const int result = Verify(words, ReadImage(args[1]), args[1]);
+  if (result != 0) return result;
+  std::size_t apostropheKeys = 0;
+  std::size_t lowest = 0;
+  std::size_t links = 0;
+  for (const SourceWord& word : words) {
+    apostropheKeys += word.key.find('\'') != std::string::npos ? 1 : 0;
+    lowest += word.level == 0 ? 1 : 0;
+    links += word.continuations.size();
+  }
+  std::cout << "dictbuild: " << args[1] << " holds exactly " << args[0] << ": " << words.size() << " words, "
+            << apostropheKeys << " keyed with an apostrophe, " << lowest
+            << " at the lowest level (uncounted and offensive), " << links << " next-word links\n";
+  return 0;
 }
 
 int Dump(std::span<char*> args) {

@@ -12,6 +12,7 @@ struct CountStep {
 };
 constexpr CountStep kPriorityOfCount[] = {{20, 6}, {8, 5}, {3, 4}};
 constexpr int kLowestLinkPriority = 3;
+constexpr int kTripleStep = 1;
 
 // Keys of the most frequent links first; equal counts in key order, so builds repeat exactly.
 template <typename Key>
@@ -91,8 +92,10 @@ std::vector<TaggedString> NextWordLinks::ContinuationsOf(
          Strongest(triples->second, options_.minimumCount, options_.triplesPerWord)) {
       const std::string next = displayOf(words.second);
       if (!Predictable(next)) continue;
-      links.push_back(
-          {static_cast<std::uint8_t>(PriorityOfCount(count)), displayOf(words.first) + " " + next});
+      // Two words of context say more than one: a triple seen twice or more ranks a step above a
+      // pair seen as often.
+      links.push_back({static_cast<std::uint8_t>(PriorityOfCount(count) + (count > 1 ? kTripleStep : 0)),
+                       displayOf(words.first) + " " + next});
     }
   }
   if (const auto pairs = pairs_.find(key); pairs != pairs_.end()) {

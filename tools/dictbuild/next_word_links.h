@@ -17,9 +17,9 @@
 #include "tools/dictbuild/word_text.h"
 
 struct NextWordOptions {
-  int minimumCount = 2;  // a link seen once is noise in a small corpus
-  std::size_t pairsPerWord = 8;
-  std::size_t triplesPerWord = 3;
+  int minimumCount = 1;  // measured on held-out text, even a link seen once helps more than it misleads
+  std::size_t pairsPerWord = 12;
+  std::size_t triplesPerWord = 24;
 };
 
 // Priority of a link by how often the corpus shows it: the candidates it makes rank among

@@ -140,6 +140,100 @@ std::vector<std::string> Vocabulary::FormsOf(
   return forms;
 }
 
+bool Vocabulary::IsAbbreviation(const VocabularyWord& word) const {
+  if (word.spellingFixed || word.spellings.empty()) return false;
+  return std::ranges::all_of(word.spellings, [&](const std::string& spelling) {
+    const std::string lower = options_.coding.LowerText(spelling);
+    return spelling.size() <= kMaxAbbreviationLetters && spelling != lower &&
+           spelling.substr(1) == lower.substr(1);
+  });
+}
+
+std::size_t Vocabulary::JoinSplitForms(
+    const std::function<int(const std::string& lowerSpelling)>& timesWritten) {
+  struct Contraction {
+    VocabularyWord* word;
+    std::string ending;  // the ending's key
+    int written;
+  };
+  // By stem key: the contractions sharing that stem.
+  std::map<std::string, std::vector<Contraction>> byStem;
+  for (auto& [key, word] : words_) {
+    for (const std::string& spelling : word.spellings) {
+      const std::size_t apostrophe = spelling.find('\'');
+      if (apostrophe == 0 || apostrophe == std::string::npos || apostrophe + 1 == spelling.size()) continue;
+      const std::optional<std::string> stem = options_.coding.KeyFormOf(spelling.substr(0, apostrophe));
+      const std::optional<std::string> ending = options_.coding.KeyFormOf(spelling.substr(apostrophe + 1));
+      // A longer ending is a word of its own after an elision ("dell'anno"): both keep their counts.
+      if (!stem || !ending || ending->size() > kMaxContractionEnding || !words_.contains(*stem)) continue;
+      byStem[*stem].push_back({&word, *ending, timesWritten(options_.coding.LowerText(spelling))});
+      break;
+    }
+  }
+  // How often the corpus writes a key on its own, in any of its spellings.
+  const auto writtenAlone = [&](const std::string& key) {
+    std::set<std::string> lower{key};
+    for (const std::string& spelling : words_.at(key).spellings)
+      lower.insert(options_.coding.LowerText(spelling));
+    double written = 0;
+    for (const std::string& spelling : lower) written += timesWritten(spelling);
+    return written;
+  };
+  std::size_t joined = 0;
+  std::map<std::string, double> contractedByEnding;
+  for (auto& [stemKey, contractions] : byStem) {
+    VocabularyWord& stem = words_.at(stemKey);
+    double written = writtenAlone(stemKey);
+    for (const Contraction& contraction : contractions) written += contraction.written;
+    if (written == 0) continue;
+    const double stemScore = stem.score;
+    for (const Contraction& contraction : contractions) {
+      const double share = stemScore * contraction.written / written;
+      contraction.word->score += share;
+      stem.score -= share;
+      contractedByEnding[contraction.ending] += contraction.written;
+      joined += contraction.written > 0 ? 1 : 0;
+    }
+  }
+  // An ending counted as a word ("re" of "you're") keeps the share the corpus writes it alone.
+  for (const auto& [ending, contracted] : contractedByEnding) {
+    if (contracted == 0 || !words_.contains(ending)) continue;
+    const double alone = writtenAlone(ending);
+    words_.at(ending).score *= alone / (alone + contracted);
+  }
+  return joined;
+}
+
+std::size_t Vocabulary::DropUnspelled() {
+  return std::erase_if(words_, [&](const auto& entry) {
+    const bool unspelled = entry.second.spellings.empty();
+    if (unspelled) rankedSpellings_.erase(entry.first);
+    return unspelled;
+  });
+}
+
+std::vector<std::string> Vocabulary::MixedScriptWords() const {
+  std::vector<std::string> mixed;
+  for (const auto& [key, word] : words_) {
+    if (options_.coding.MixesScripts(key)) mixed.push_back(key);
+  }
+  return mixed;
+}
+
+std::size_t Vocabulary::MarkOffensive(const std::vector<std::string>& words) {
+  std::size_t marked = 0;
+  for (const std::string& display : words) {
+    const std::optional<std::string> text = options_.coding.TextOfUtf8(display);
+    const std::optional<std::string> key = text ? options_.coding.KeyFormOf(*text) : std::nullopt;
+    if (!key) continue;
+    const auto found = words_.find(*key);
+    if (found == words_.end()) continue;
+    found->second.offensive = true;
+    ++marked;
+  }
+  return marked;
+}
+
 std::map<std::string, int> Vocabulary::Levels() const {
   std::vector<std::pair<const std::string*, const VocabularyWord*>> order;
   for (const auto& [key, word] : words_) order.emplace_back(&key, &word);
@@ -149,7 +243,9 @@ std::map<std::string, int> Vocabulary::Levels() const {
   });
   std::map<std::string, int> levels;
   for (std::size_t place = 0; place < order.size(); ++place) {
-    levels[*order[place].first] = LevelOfPlace(place, order[place].second->score > 0);
+    const VocabularyWord& word = *order[place].second;
+    levels[*order[place].first] =
+        word.offensive || IsAbbreviation(word) ? kLowestLevel : LevelOfPlace(place, word.score > 0);
   }
   return levels;
 }

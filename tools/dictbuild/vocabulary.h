@@ -21,7 +21,16 @@ struct VocabularyWord {
   std::size_t rank = kUnranked;     // position in the ranked list
   std::set<std::string> spellings;  // as the spelling list writes them (dictionary text)
   bool spellingFixed = false;       // a one-letter word: its given spelling replaces the lists'
+  bool offensive = false;           // offered only after every other word of its keys
 };
+
+// The ending a contraction's apostrophe splits off ("t", "ll", "re") is at most this long.
+inline constexpr std::size_t kMaxContractionEnding = 2;
+
+// Offensive words and abbreviations ("Th", "Fe") come after every other word of their keys.
+inline constexpr int kLowestLevel = 0;
+// A word this short written only with a capital first letter ("Th", "Fe", "Mr") abbreviates.
+inline constexpr std::size_t kMaxAbbreviationLetters = 2;
 
 // Level by the word's place among all words ordered by score: frequent words come first, and
 // words no list counts get level 0, so the keys find them only when nothing better fits. Levels
@@ -59,6 +68,18 @@ class Vocabulary {
   // Counts of known words; the ranked words without one get a count from their rank.
   std::size_t AddCounts(const std::vector<std::pair<std::string, double>>& counts);
 
+  // Contractions the lists split at their apostrophe ("don" + "t" for "don't"): each spelling
+  // list contraction takes over the share of its stem's count that the corpus writes as the
+  // contraction, and its ending ("ll", "re") loses what it gave. Returns the contractions joined.
+  std::size_t JoinSplitForms(const std::function<int(const std::string& lowerSpelling)>& timesWritten);
+  // Drops the words no spelling list knows (fragments, abbreviations, typing slips of the ranked
+  // lists); the given words stay. Returns the words dropped.
+  std::size_t DropUnspelled();
+  // Words of more than one script, which the image must never hold.
+  std::vector<std::string> MixedScriptWords() const;
+  // Marks the listed words (as displayed, UTF-8) offensive. Returns the words marked.
+  std::size_t MarkOffensive(const std::vector<std::string>& words);
+
   const DictionaryCoding& Coding() const { return options_.coding; }
   bool Contains(std::string_view key) const { return words_.contains(std::string(key)); }
   const std::map<std::string, VocabularyWord>& Words() const { return words_; }
@@ -71,6 +92,7 @@ class Vocabulary {
   std::map<std::string, int> Levels() const;
 
  private:
+  bool IsAbbreviation(const VocabularyWord& word) const;
   // The word's key when the lists' word may become a dictionary word.
   std::optional<std::string> Admit(std::string_view display) const;
   std::optional<std::string> AdmitText(std::string_view text) const;  // text in dictionary coding

@@ -9,6 +9,9 @@ constexpr char16_t kTypographicApostrophe = u'\u2019';
 constexpr char16_t kAsciiEnd = 0x80;
 constexpr char16_t kLatin1End = 0x100;
 
+constexpr char16_t kCyrillicFirst = 0x0400;
+constexpr char16_t kCyrillicLast = 0x052F;
+
 bool IsAsciiLetter(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
@@ -41,6 +44,7 @@ DictionaryCoding DictionaryCoding::OfCharMap(std::span<const CharMapEntry> entri
   for (const CharMapEntry& entry : entries) {
     const char code = *coding.Encode(entry.from);
     coding.letter_[Byte(code)] = true;
+    coding.cyrillic_[Byte(code)] = entry.from >= kCyrillicFirst && entry.from <= kCyrillicLast;
     const std::optional<char> alt = coding.Encode(entry.alt);
     if (entry.caseFlag != 0 && alt) coding.lower_[Byte(code)] = *alt;
   }
@@ -78,6 +82,16 @@ std::optional<std::string> DictionaryCoding::KeyFormOf(std::string_view display)
   }
   if (key.empty()) return std::nullopt;
   return key;
+}
+
+bool DictionaryCoding::MixesScripts(std::string_view word) const {
+  bool latin = false;
+  bool cyrillic = false;
+  for (const char c : word) {
+    if (!IsLetter(c)) continue;
+    (cyrillic_[Byte(c)] ? cyrillic : latin) = true;
+  }
+  return latin && cyrillic;
 }
 
 bool IsApostrophe(char c) { return c == '\''; }

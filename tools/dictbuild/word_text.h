@@ -32,6 +32,9 @@ class DictionaryCoding {
   char LowerLetter(char c) const { return lower_[Byte(c)]; }
   std::string LowerText(std::string_view text) const;
   bool IsCapitalised(std::string_view word) const { return LowerText(word) != word; }
+  // Whether the word's letters come from more than one script (a Cyrillic word with a Latin e):
+  // such a word is a typing slip of the lists, never a word of the language.
+  bool MixesScripts(std::string_view word) const;
 
   // Lower-cased, apostrophes dropped; nothing when anything but letters remains, or when the word
   // or its key form is longer than a dictionary word may be.
@@ -47,6 +50,7 @@ class DictionaryCoding {
   std::vector<std::int16_t> codes_;  // display character -> byte, or kNoCode
   std::array<bool, 256> letter_{};
   std::array<char, 256> lower_{};
+  std::array<bool, 256> cyrillic_{};  // the other letters are Latin
 };
 
 bool IsApostrophe(char c);

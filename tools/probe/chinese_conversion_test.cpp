@@ -47,7 +47,9 @@ TEST(PinyinTestSet, CountsTheCharactersAConversionHasRight) {
 TEST(ChineseProbeCommandTest, ConvertsPinyinKeyByKey) {
   std::ostringstream out;
   std::ostringstream err;
-  ASSERT_EQ(RunProbeCommand({"--surface", "chinese", "convert", "nihaoshijie"}, out, err), 0) << err.str();
+  ASSERT_EQ(RunProbeCommand({"--surface", "chinese", "--no-correction", "convert", "nihaoshijie"}, out, err),
+            0)
+      << err.str();
   EXPECT_THAT(out.str(), HasSubstr("  nih "));
   EXPECT_THAT(out.str(), HasSubstr(" 你好世界 "));
 }
@@ -58,7 +60,8 @@ TEST(ChineseProbeCommandTest, ScoresATestSet) {
   std::ofstream(file) << "nihao\t你好\nnihao\t拟好\n";
   std::ostringstream out;
   std::ostringstream err;
-  ASSERT_EQ(RunProbeCommand({"--surface", "chinese", "pinyin-test", file.string()}, out, err), 0)
+  ASSERT_EQ(
+      RunProbeCommand({"--surface", "chinese", "--no-correction", "pinyin-test", file.string()}, out, err), 0)
       << err.str();
   std::filesystem::remove(file);
   EXPECT_THAT(out.str(), HasSubstr("  nihao  拟好  got 你好\n"));

@@ -47,6 +47,7 @@ KeystrokeSavings MeasureSavings(std::u16string_view text, LanguageEngine& engine
     if (word.size() > kMaxWordUnits) continue;
     const std::size_t without = word.size() + 1;
     std::size_t with = without;
+    savings.withContext += recent.Count() > 0 ? 1 : 0;
     if (recent.Count() > 0 && Shows(PredictionsAfter(engine, recent), visible, word)) {
       with = 1;
       ++savings.predictedBeforeTyping;

@@ -16,13 +16,16 @@ struct KeystrokeSavings {
   std::size_t words = 0;
   std::size_t pressesWithout = 0;  // every character and a space for each word
   std::size_t pressesWith = 0;
+  std::size_t withContext = 0;  // words that follow another word of their sentence
   std::size_t predictedBeforeTyping = 0;
   std::size_t chosenEarly = 0;  // shown before the last key
 
   std::size_t Saved() const { return pressesWithout - pressesWith; }
-  double SavedPercent() const {
-    return pressesWithout == 0 ? 0.0
-                               : 100.0 * static_cast<double>(Saved()) / static_cast<double>(pressesWithout);
+  double SavedPercent() const { return Percent(Saved(), pressesWithout); }
+  // Of the words with a context, those shown before their first key.
+  double PredictedPercent() const { return Percent(predictedBeforeTyping, withContext); }
+  static double Percent(std::size_t part, std::size_t whole) {
+    return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
   }
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The key-letter tables the keyboard hands the engine, built from a surface's keys as its surface
-// view builds them with the default bottom row (the space control in the middle) and without
-// mistyping correction: each letter key stands for the dictionary letter of its face and the
-// further characters the surface gives that letter.
+// view builds them in portrait with the default bottom row (the space control in the middle): each
+// letter key stands for the dictionary letter of its face and the further characters the surface
+// gives that letter, and with mistyping correction (the device's default, Full QWERTY only) for
+// the letters of the half keys beside it and of the keys above and below.
 
 #include <cstdint>
 #include <optional>
@@ -23,13 +24,13 @@ struct LetterLayout {
   std::vector<std::string> secondLetters;
 };
 
-LetterLayout FullQwertyLayout(SurfaceProvider& provider, LanguageEngine& engine);
+LetterLayout FullQwertyLayout(SurfaceProvider& provider, LanguageEngine& engine, bool mistypingCorrection);
 LetterLayout VexaLayout(SurfaceProvider& provider, LanguageEngine& engine);
 LetterLayout PhonePadLayout(SurfaceProvider& provider, LanguageEngine& engine);
 
 // "qwerty", "vexa" or "phone"; nothing for another name.
 std::optional<LetterLayout> LayoutNamed(std::string_view name, SurfaceProvider& provider,
-                                        LanguageEngine& engine);
+                                        LanguageEngine& engine, bool mistypingCorrection);
 
 // The dictionary letter a display character types: lower-cased in the dictionary's coding.
 char DictionaryLetter(LanguageEngine& engine, char16_t displayCharacter);

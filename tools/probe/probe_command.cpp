@@ -1,6 +1,7 @@
 #include "tools/probe/probe_command.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "platform/text/utf16.h"
 #include "tools/probe/chinese_conversion.h"
 #include "tools/probe/keystroke_savings.h"
+#include "tools/probe/quality_table.h"
 #include "tools/probe/surface_session.h"
 #include "tools/probe/word_typing.h"
 
@@ -18,8 +20,11 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: skarlund-probe [--root DIR] [--surface FOLDER] [--layout qwerty|vexa|phone] [--mixed]\n"
-    "                      [--visible N] (type WORD... | savings TEXT-FILE | convert PINYIN... |\n"
-    "                      pinyin-test FILE)\n";
+    "                      [--no-correction] [--visible N] (type WORD... | savings TEXT-FILE |\n"
+    "                      convert PINYIN... | pinyin-test FILE)\n"
+    "       skarlund-probe [--root DIR] quality [MANIFEST]\n";
+// How many words of each language's text the quality table types.
+constexpr std::size_t kQualityWords = 2000;
 // How many candidates a word may be chosen from when no number is given.
 constexpr std::size_t kDefaultVisible = 5;
 // Characters the typed letters take before the query's time.
@@ -30,6 +35,8 @@ struct Options {
   std::string layout = "qwerty";
   std::size_t visible = kDefaultVisible;
   bool mixedLanguage = false;
+  // The device's default: a Full QWERTY key also stands for the letters around it.
+  bool mistypingCorrection = true;
   std::string command;
   std::vector<std::string> operands;
 };
@@ -43,8 +50,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
   };
   for (; i < arguments.size() && arguments[i].starts_with("--"); ++i) {
     const std::string& name = arguments[i];
-    if (name == "--mixed") {
-      options.mixedLanguage = true;
+    if (name == "--mixed" || name == "--no-correction") {
+      (name == "--mixed" ? options.mixedLanguage : options.mistypingCorrection) = name == "--mixed";
       continue;
     }
     const std::optional<std::string> given = value();
@@ -65,6 +72,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
   if (i >= arguments.size()) return std::nullopt;
   options.command = arguments[i];
   options.operands.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i + 1), arguments.end());
+  if (options.command == "quality")
+    return options.operands.size() <= 1 ? std::optional(options) : std::nullopt;
   const bool oneFile = options.command == "savings" || options.command == "pinyin-test";
   if ((!oneFile && options.command != "type" && options.command != "convert") || options.operands.empty())
     return std::nullopt;
@@ -139,6 +148,17 @@ int RunProbeCommand(const std::vector<std::string>& arguments, std::ostream& out
     err << "skarlund-probe: " << error << '\n';
     return 1;
   }
+  if (options->command == "quality") {
+    const std::vector<QualitySource> sources =
+        ReadQualityManifest(options->operands.empty() ? std::filesystem::path(SKARLUND_QUALITY_MANIFEST)
+                                                      : std::filesystem::path(options->operands[0]));
+    if (sources.empty()) {
+      err << "skarlund-probe: no languages to measure in the manifest\n";
+      return 1;
+    }
+    PrintQualityTable(sources, *session, kQualityWords, out);
+    return 0;
+  }
   SurfaceProvider* provider = session->Find(Utf8ToUtf16(options->surface));
   LanguageEngine* engine = provider != nullptr ? provider->GetEngine() : nullptr;
   if (engine == nullptr) {
@@ -146,7 +166,8 @@ int RunProbeCommand(const std::vector<std::string>& arguments, std::ostream& out
         << '\n';
     return 1;
   }
-  const std::optional<LetterLayout> layout = LayoutNamed(options->layout, *provider, *engine);
+  const std::optional<LetterLayout> layout =
+      LayoutNamed(options->layout, *provider, *engine, options->mistypingCorrection);
   if (!layout) {
     err << kUsage;
     return 2;

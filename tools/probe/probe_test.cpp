@@ -42,11 +42,11 @@ class ProbeTest : public ::testing::Test {
 };
 
 TEST_F(ProbeTest, BuildsTheLetterTablesOfTheEnglishSurface) {
-  const LetterLayout qwerty = FullQwertyLayout(*provider_, *engine_);
+  const LetterLayout qwerty = FullQwertyLayout(*provider_, *engine_, false);
   ASSERT_EQ(qwerty.letters.size(), 29u);
   EXPECT_EQ(qwerty.letters[0], "q");
   EXPECT_EQ(qwerty.letters[2], "e\xE8\xE9\xEA\xEB");  // e and its accented letters
-  EXPECT_EQ(qwerty.letters[19], "");                  // the apostrophe sends itself
+  EXPECT_EQ(qwerty.letters[19], "'");                 // the apostrophe composes within a word
   EXPECT_EQ(qwerty.letters[28], "");
   const LetterLayout vexa = VexaLayout(*provider_, *engine_);
   ASSERT_EQ(vexa.letters.size(), 15u);
@@ -61,23 +61,36 @@ TEST_F(ProbeTest, BuildsTheLetterTablesOfTheEnglishSurface) {
   EXPECT_EQ(phone.secondLetters, phone.letters);
 }
 
+TEST_F(ProbeTest, MistypingCorrectionAddsTheKeysAround) {
+  const LetterLayout qwerty = FullQwertyLayout(*provider_, *engine_, true);
+  // Its own letter, the half keys either side, then the keys above and below with their accents.
+  EXPECT_TRUE(qwerty.letters[0].starts_with("qwa\xE0")) << qwerty.letters[0];
+  EXPECT_TRUE(
+      qwerty.letters[12].starts_with("ds\xDF"
+                                     "fe\xE8"))
+      << qwerty.letters[12];
+  EXPECT_NE(qwerty.letters[12].find('c'), std::string::npos);
+  EXPECT_THAT(Codes(qwerty, u"sad"), ElementsAre(283, 282, 284)) << "each letter on its own key";
+}
+
 TEST_F(ProbeTest, TypesEachLetterOnTheKeyThatCarriesIt) {
   EXPECT_THAT(Codes(PhonePadLayout(*provider_, *engine_), u"hello"), ElementsAre(303, 302, 304, 304, 305));
   EXPECT_THAT(Codes(VexaLayout(*provider_, *engine_), u"caf\u00E9"), ElementsAre(267, 261, 262, 257));
-  const std::vector<KeyInput> keys = KeysFor(FullQwertyLayout(*provider_, *engine_), *engine_, u"Don't");
-  ASSERT_EQ(keys.size(), 4u);
+  const std::vector<KeyInput> keys =
+      KeysFor(FullQwertyLayout(*provider_, *engine_, false), *engine_, u"Don't");
+  ASSERT_EQ(keys.size(), 5u);
   EXPECT_TRUE(keys[0].IsCapital());
   EXPECT_FALSE(keys[1].IsCapital());
 }
 
 TEST_F(ProbeTest, SplitsATextIntoWordsAndSentences) {
-  EXPECT_THAT(
-      TextWords(u"Don't stop. Well-known, 42 words!", FullQwertyLayout(*provider_, *engine_), *engine_),
-      ElementsAre(u"Don't", u"stop", u"", u"Well-known", u"words", u""));
+  EXPECT_THAT(TextWords(u"Don't stop. Well-known, 42 words!", FullQwertyLayout(*provider_, *engine_, false),
+                        *engine_),
+              ElementsAre(u"Don't", u"stop", u"", u"Well-known", u"words", u""));
 }
 
 TEST_F(ProbeTest, CandidatesSaveKeyPresses) {
-  const LetterLayout qwerty = FullQwertyLayout(*provider_, *engine_);
+  const LetterLayout qwerty = FullQwertyLayout(*provider_, *engine_, false);
   const KeystrokeSavings savings =
       MeasureSavings(u"The government of the people.", *engine_, qwerty, 5, false);
   EXPECT_EQ(savings.words, 5u);
@@ -90,14 +103,17 @@ TEST_F(ProbeTest, CandidatesSaveKeyPresses) {
 }
 
 TEST_F(ProbeTest, MixedLanguageInputOffersTheOtherSurfacesWords) {
-  const LetterLayout qwerty = FullQwertyLayout(*provider_, *engine_);
+  const LetterLayout qwerty = FullQwertyLayout(*provider_, *engine_, false);
   const std::vector<KeyInput> keys = KeysFor(qwerty, *engine_, u"Stra\u00DF");
   CommittedWords recent;
   const std::vector<std::u16string> english = CandidatesFor(*engine_, qwerty, keys, recent, false);
   const std::vector<std::u16string> mixed = CandidatesFor(*engine_, qwerty, keys, recent, true);
   EXPECT_THAT(english, ::testing::Not(::testing::Contains(u"Stra\u00DFe")));
   EXPECT_THAT(mixed, ::testing::Contains(u"Stra\u00DFe"));
-  EXPECT_EQ(std::count(mixed.begin(), mixed.end(), u"Strasse"), 1);
+  // English "hand" and German "Hand", once.
+  const std::vector<std::u16string> hand =
+      CandidatesFor(*engine_, qwerty, KeysFor(qwerty, *engine_, u"Hand"), recent, true);
+  EXPECT_EQ(std::count(hand.begin(), hand.end(), u"Hand"), 1);
 }
 
 TEST(ProbeCommandTest, TypesAWordAndPrintsTheCandidatesAfterEachKey) {

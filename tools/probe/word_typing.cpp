@@ -22,9 +22,14 @@ std::vector<std::u16string> Decoded(LanguageEngine& engine, const std::vector<Ca
 std::optional<KeyInput> KeyFor(const LetterLayout& layout, LanguageEngine& engine,
                                char16_t displayCharacter) {
   const char letter = DictionaryLetter(engine, displayCharacter);
-  const auto key =
-      std::find_if(layout.letters.begin(), layout.letters.end(),
-                   [&](const std::string& letters) { return letters.find(letter) != std::string::npos; });
+  // The key whose own letter it is; with mistyping correction its neighbours stand for it too.
+  auto key = std::find_if(layout.letters.begin(), layout.letters.end(), [&](const std::string& letters) {
+    return !letters.empty() && letters[0] == letter;
+  });
+  if (key == layout.letters.end()) {
+    key = std::find_if(layout.letters.begin(), layout.letters.end(),
+                       [&](const std::string& letters) { return letters.find(letter) != std::string::npos; });
+  }
   if (key == layout.letters.end()) return std::nullopt;
   const auto code = static_cast<std::uint16_t>(layout.firstCode + (key - layout.letters.begin()));
   return KeyInput(code, engine.IsCapital(displayCharacter) ? 1 : 0);

@@ -32,7 +32,7 @@ TEST_F(LetterTablesTest, WithoutCorrectionAKeyStandsForItsLetterAndItsKeyOutputs
   const auto& qwerty = view.FullQwertyLetters();
   EXPECT_EQ(qwerty[0], "q");
   EXPECT_EQ(qwerty[10], kA);
-  EXPECT_EQ(qwerty[19], "");   // the apostrophe is no letter
+  EXPECT_EQ(qwerty[19], "'");  // the apostrophe composes within a word
   EXPECT_EQ(qwerty[20], "z");  // the bottom row starts after the middle row's ten
   EXPECT_EQ(qwerty[27], "");   // the full stop
   EXPECT_EQ(qwerty[28], "");   // never filled

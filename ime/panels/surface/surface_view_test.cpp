@@ -95,10 +95,12 @@ TEST_P(SurfaceViewTest, HalfKeysGiveTheirLetterTheirNeighboursAndTheirSymbolInCr
     int tapCode;
     std::u16string tap, left, right, down;
   };
-  // The set is q w e ... p / a s ... ' / z x c v [space] b n m . (the space control is element 24).
+  // The set is q w e ... p / a s ... ' / z x c v [space] b n m . (the space control is element 24);
+  // the apostrophe is a letter key, so it composes within a word.
   const Case cases[] = {
-      {0, 272, u"q", u"q", u"w", u"1"},  {9, 281, u"p", u"o", u"p", u"0"},  {10, 282, u"a", u"a", u"s", u"("},
-      {19, 39, u"'", u"l", u"'", u"\""}, {20, 292, u"z", u"z", u"x", u"%"}, {23, 295, u"v", u"c", u"b", u";"},
+      {0, 272, u"q", u"q", u"w", u"1"},  {9, 281, u"p", u"o", u"p", u"0"},
+      {10, 282, u"a", u"a", u"s", u"("}, {19, 291, u"'", u"l", u"'", u"\""},
+      {20, 292, u"z", u"z", u"x", u"%"}, {23, 295, u"v", u"c", u"b", u";"},
       {25, 296, u"b", u"v", u"n", u"-"}, {28, 46, u".", u"m", u".", u"&"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,147 @@
+#include "tools/probe/quality_table.h"
+
+#include <array>
+#include <fstream>
+#include <iomanip>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "engine/api/word_limits.h"
+#include "platform/text/utf16.h"
+#include "tools/probe/keystroke_savings.h"
+#include "tools/probe/letter_tables.h"
+#include "tools/probe/surface_session.h"
+#include "tools/probe/word_typing.h"
+
+namespace {
+
+constexpr std::size_t kShownCounts[] = {1, 3, 6};
+constexpr std::size_t kPredictionsLooked = 3;
+constexpr std::size_t kShortQueryKeys = 2;
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+std::u16string Latin1ToUtf16(std::string_view text) {
+  std::u16string wide;
+  for (const char c : text) wide.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+  return wide;
+}
+
+// The first `maxWords` words of the text, as far as spaces part them.
+std::u16string FirstWords(std::u16string text, std::size_t maxWords) {
+  std::size_t words = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u' ' && ++words == maxWords) return text.substr(0, i);
+  }
+  return text;
+}
+
+std::u16string Lowered(LanguageEngine& engine, std::u16string_view word) {
+  std::array<char16_t, kWordBufferUnits> buffer{};
+  word.substr(0, kMaxWordUnits).copy(buffer.data(), kMaxWordUnits);
+  engine.LowerString(buffer.data());
+  return buffer.data();
+}
+
+struct ShortQueries {
+  std::size_t asked[kShortQueryKeys] = {};
+  std::size_t noWord[kShortQueryKeys] = {};
+};
+
+// Each distinct beginning of one and of two keys of the text's words, typed small without a
+// context: is the first candidate a word of the list?
+ShortQueries MeasureShortQueries(const std::vector<std::u16string>& words,
+                                 const std::set<std::u16string>& known, LanguageEngine& engine,
+                                 const LetterLayout& layout) {
+  ShortQueries queries;
+  std::set<std::u16string> asked;
+  CommittedWords none;
+  for (const std::u16string& word : words) {
+    const std::u16string small = Lowered(engine, word);
+    for (std::size_t keys = 1; keys <= kShortQueryKeys && keys <= small.size(); ++keys) {
+      if (!asked.insert(small.substr(0, keys)).second) continue;
+      const std::vector<KeyInput> typed = KeysFor(layout, engine, small.substr(0, keys));
+      const std::vector<std::u16string> candidates = CandidatesFor(engine, layout, typed, none, false);
+      ++queries.asked[keys - 1];
+      if (candidates.empty()) continue;
+      const std::u16string& first = candidates.front();
+      // The only words of one letter are those the build gives each language; the word lists
+      // leave them out.
+      if (first.size() > 1 && !known.contains(first) && !known.contains(Lowered(engine, first))) ++queries.noWord[keys - 1];
+    }
+  }
+  return queries;
+}
+
+}  // namespace
+
+std::vector<QualitySource> ReadQualityManifest(const std::filesystem::path& manifest) {
+  std::vector<QualitySource> sources;
+  const std::optional<std::string> text = ReadFile(manifest);
+  if (!text) return sources;
+  std::istringstream lines(*text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    QualitySource source;
+    std::string text;
+    std::string words;
+    std::string encoding;
+    if (!std::getline(fields, source.folder, '\t') || !std::getline(fields, text, '\t') ||
+        !std::getline(fields, words, '\t') || !std::getline(fields, encoding))
+      continue;
+    source.text = text;
+    source.words = words;
+    source.wordsLatin1 = encoding == "latin1";
+    sources.push_back(std::move(source));
+  }
+  return sources;
+}
+
+void PrintQualityTable(const std::vector<QualitySource>& sources, SurfaceSession& session,
+                       std::size_t maxWords, std::ostream& out) {
+  out << "Full QWERTY with mistyping correction; key presses saved with 1, 3 and 6 candidates shown,\n"
+         "next word among the first 3 before its first key, first candidate of 1 and 2 keys no word\n"
+      << std::left << std::setw(10) << "language" << std::right << std::setw(7) << "words" << std::setw(8)
+      << "saved@1" << std::setw(8) << "saved@3" << std::setw(8) << "saved@6" << std::setw(11) << "next-top3"
+      << std::setw(10) << "noword@1" << std::setw(10) << "noword@2" << '\n';
+  for (const QualitySource& source : sources) {
+    SurfaceProvider* provider = session.Find(Utf8ToUtf16(source.folder));
+    LanguageEngine* engine = provider != nullptr ? provider->GetEngine() : nullptr;
+    const std::optional<std::string> text = ReadFile(source.text);
+    const std::optional<std::string> list = ReadFile(source.words);
+    if (engine == nullptr || !text || !list) {
+      out << std::left << std::setw(10) << source.folder
+          << " not measured: surface, text or word list missing\n";
+      continue;
+    }
+    std::set<std::u16string> known;
+    std::istringstream lines(*list);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      known.insert(source.wordsLatin1 ? Latin1ToUtf16(line) : Utf8ToUtf16(line));
+    }
+    const LetterLayout layout = FullQwertyLayout(*provider, *engine, true);
+    const std::u16string sample = FirstWords(Utf8ToUtf16(*text), maxWords);
+    out << std::left << std::setw(10) << source.folder << std::right << std::fixed << std::setprecision(1);
+    KeystrokeSavings three;
+    for (const std::size_t shown : kShownCounts) {
+      const KeystrokeSavings savings = MeasureSavings(sample, *engine, layout, shown, false);
+      if (shown == kShownCounts[0]) out << std::setw(7) << savings.words;
+      if (shown == kPredictionsLooked) three = savings;
+      out << std::setw(7) << savings.SavedPercent() << '%';
+    }
+    const ShortQueries queries =
+        MeasureShortQueries(TextWords(sample, layout, *engine), known, *engine, layout);
+    out << std::setw(10) << three.PredictedPercent() << '%';
+    for (std::size_t keys = 0; keys < kShortQueryKeys; ++keys)
+      out << std::setw(9) << KeystrokeSavings::Percent(queries.noWord[keys], queries.asked[keys]) << '%';
+    out << '\n';
+  }
+}
