@@ -198,6 +198,13 @@ TEST_F(ChineseEngineTest, TheRealImageRanksTheKeysAsTypedBeforeTheirNeighbours) 
   const auto engine = Make();
   const search_test::Layout corrected = CorrectedQwerty();
   ASSERT_EQ(corrected.letters[25], "nbm");
+  // The first candidate for the keys of the letters, each key standing for the layout's letters.
+  const auto first = [&](std::string_view typed, const search_test::Layout& layout) {
+    const std::vector<Candidate>* list =
+        engine->GetCandidates(Type(kQwerty, typed), {}, false, false, kQwerty.keyboardType, layout.Table(),
+                              layout.Table(), nullptr, false, false, 0, nullptr);
+    return list->empty() ? std::u16string() : std::u16string(list->front().word.View());
+  };
   const struct {
     const char* typed;
     const char16_t* first;
@@ -206,29 +213,15 @@ TEST_F(ChineseEngineTest, TheRealImageRanksTheKeysAsTypedBeforeTheirNeighbours) 
   for (const bool sentences : {false, true}) {
     engine->SetOptions(sentences ? 16 : 0);
     for (const auto& c : cases) {
-      for (const search_test::Layout* layout : {&kQwerty, &corrected}) {
-        const std::vector<Candidate>* list =
-            engine->GetCandidates(Type(kQwerty, c.typed), {}, false, false, kQwerty.keyboardType,
-                                  layout->Table(), layout->Table(), nullptr, false, false, 0, nullptr);
-        ASSERT_FALSE(list->empty()) << c.typed;
-        EXPECT_EQ(list->front().word.View(), std::u16string_view(c.first))
-            << c.typed << (layout == &kQwerty ? " as typed" : " with neighbours");
-      }
+      EXPECT_EQ(first(c.typed, kQwerty), c.first) << c.typed << " as typed";
+      EXPECT_EQ(first(c.typed, corrected), c.first) << c.typed << " with neighbours";
     }
   }
-  // A sentence: the letters as typed make one, so no neighbour changes it.
+  // The letters as typed make the sentence, though the neighbours make a commoner one (不好世界).
   engine->SetOptions(16);
-  const std::vector<Candidate>* sentence =
-      engine->GetCandidates(Type(kQwerty, "nihaoshijie"), {}, false, false, kQwerty.keyboardType,
-                            corrected.Table(), corrected.Table(), nullptr, false, false, 0, nullptr);
-  ASSERT_FALSE(sentence->empty());
-  EXPECT_EQ(sentence->front().word.View(), u"你好世界");
-  // Letters that spell nothing as typed still find the word the neighbours make.
-  const std::vector<Candidate>* near =
-      engine->GetCandidates(Type(kQwerty, "nihap"), {}, false, false, kQwerty.keyboardType, corrected.Table(),
-                            corrected.Table(), nullptr, false, false, 0, nullptr);
-  ASSERT_FALSE(near->empty());
-  EXPECT_EQ(near->front().word.View(), u"你好");
+  EXPECT_EQ(first("nihaoshijie", corrected), u"你好世界");
+  // Letters that spell no word as typed still find the one the fewest neighbours make.
+  EXPECT_EQ(first("nihap", corrected), u"你好");
 }
 
 }  // namespace
