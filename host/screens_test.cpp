@@ -1,6 +1,7 @@
 // The built package installed as a person installs it, headless, and used: on every kind of screen
-// the keys show whole glyphs of the skin kept for it; on VGA text copied in the field fills a
-// sentence slot, and a text longer than the field wraps and scrolls.
+// the keys show whole glyphs of the skin kept for it, also at a start without the toolbar; on VGA
+// text copied in the field fills a sentence slot, and a text longer than the field wraps and
+// scrolls.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,56 @@ COLORREF PaletteColour(const std::string& wanted) {
   return 0;
 }
 
+// A value of the keyboard's class key, written as the keyboard writes its settings.
+void WriteClassValue(const char16_t* name, DWORD type, const void* data, DWORD size) {
+  const std::u16string key = u"CLSID\\{4A7E1D52-93C0-4f6b-A1D8-5E2B7C90F314}";
+  HKEY opened = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_WRITE, &opened), ERROR_SUCCESS);
+  EXPECT_EQ(RegSetValueExW(opened, name, 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
+  RegCloseKey(opened);
+}
+
+// Makes the keyboard start on a surface, as its language menu leaves it.
+void SelectSurface(std::u16string_view name) {
+  WriteClassValue(u"6", REG_SZ, name.data(), static_cast<DWORD>(name.size() * sizeof(char16_t)));
+}
+
+// Turns the toolbar off, as the options view's row does.
+void HideToolbar() {
+  const BYTE on[] = {1, 0, 0, 0};
+  WriteClassValue(u"54", REG_BINARY, on, sizeof on);
+}
+
+// The glyph shapes of the package's skin for one resolution ("qvga", "vga").
+WholeGlyphs SkinGlyphs(const std::string& skin) {
+  WholeGlyphs glyphs(PaletteColour("key"), PaletteColour("ink"));
+  const fs::path resources = fs::path(SKARLUND_PACKAGE_ROOT) / "Program Files/Skarlund/Resources";
+  EXPECT_GT(glyphs.LearnImages(resources, "." + skin), 10) << skin;
+  return glyphs;
+}
+
+// Checks that a screenshot of the given size shows at least twenty keys, each with whole glyphs.
+void ExpectWholeKeys(const fs::path& shot, const WholeGlyphs& glyphs, int width, int height) {
+  const HBITMAP picture = LoadPngFile(shot.string());
+  const std::optional<BitmapPixelView> pixels = picture ? BitmapPixels(picture) : std::nullopt;
+  ASSERT_TRUE(pixels) << shot;
+  EXPECT_EQ(pixels->width, width);
+  EXPECT_EQ(pixels->height, height);
+  const int unit = std::min(width, height) / 240;
+  const WholeGlyphs::Keys keys = glyphs.Check(*pixels, 10 * unit);
+  EXPECT_GE(keys.keys, 20);
+  EXPECT_GE(keys.shapes, keys.keys);
+  for (const RECT& key : keys.cut)
+    ADD_FAILURE() << "the key at " << key.left << "," << key.top << " shows a cut glyph";
+  DeleteObject(picture);
+}
+
+// A tap in the keyboard for each of the first start's tips, which it dismisses.
+std::string DismissTips(int width, int height) {
+  const std::string tap = "tap " + std::to_string(width / 2) + " " + std::to_string(height * 4 / 5) + "\n";
+  return tap + tap + tap;
+}
+
 struct Screen {
   const char* name;
   const char* options;  // skarlund-device's screen options
@@ -49,13 +100,8 @@ TEST(ScreensTest, EachScreenGetsTheSkinOfItsResolutionAndShowsWholeGlyphs) {
       {"VGA landscape", "--screen vga --landscape", 640, 480, "vga"},
       {"WVGA", "--screen 480x800", 480, 800, "vga"},
   };
-  const fs::path resources = fs::path(SKARLUND_PACKAGE_ROOT) / "Program Files/Skarlund/Resources";
   std::map<std::string, WholeGlyphs> skins;
-  for (const char* skin : {"qvga", "vga"}) {
-    WholeGlyphs& glyphs =
-        skins.emplace(skin, WholeGlyphs(PaletteColour("key"), PaletteColour("ink"))).first->second;
-    ASSERT_GT(glyphs.LearnImages(resources, std::string(".") + skin), 10) << skin;
-  }
+  for (const char* skin : {"qvga", "vga"}) skins.emplace(skin, SkinGlyphs(skin));
   for (const Screen& screen : screens) {
     SCOPED_TRACE(screen.name);
     TempDeviceRoot device("screens");
@@ -70,35 +116,27 @@ TEST(ScreensTest, EachScreenGetsTheSkinOfItsResolutionAndShowsWholeGlyphs) {
               std::string::npos)
         << installed.output;
 
-    // A tap in the keyboard dismisses each of the first start's tips.
-    const std::string tap =
-        "tap " + std::to_string(screen.width / 2) + " " + std::to_string(screen.height * 4 / 5) + "\n";
     const fs::path shot = device.Host("keyboard.png");
-    device.WriteHostFile("look.script", tap + tap + tap + "wait 100\nscreenshot \"" + shot.string() + "\"\n");
+    device.WriteHostFile("look.script", DismissTips(screen.width, screen.height) + "wait 100\nscreenshot \"" +
+                                            shot.string() + "\"\n");
     ASSERT_EQ(RunDevice(root + "play '" + device.Host("look.script").string() + "'").exitCode, 0);
-    const HBITMAP picture = LoadPngFile(shot.string());
-    const std::optional<BitmapPixelView> pixels = picture ? BitmapPixels(picture) : std::nullopt;
-    ASSERT_TRUE(pixels);
-    EXPECT_EQ(pixels->width, screen.width);
-    EXPECT_EQ(pixels->height, screen.height);
-    const int unit = std::min(screen.width, screen.height) / 240;
-    const WholeGlyphs::Keys keys = skins.at(screen.skin).Check(*pixels, 10 * unit);
-    EXPECT_GE(keys.keys, 20);
-    EXPECT_GE(keys.shapes, keys.keys);
-    for (const RECT& key : keys.cut)
-      ADD_FAILURE() << "the key at " << key.left << "," << key.top << " shows a cut glyph";
-    DeleteObject(picture);
+    ExpectWholeKeys(shot, skins.at(screen.skin), screen.width, screen.height);
   }
 }
 
-// Makes the keyboard start on a surface, as its language menu leaves it.
-void SelectSurface(std::u16string_view name) {
-  const std::u16string key = u"CLSID\\{4A7E1D52-93C0-4f6b-A1D8-5E2B7C90F314}";
-  HKEY opened = nullptr;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_WRITE, &opened), ERROR_SUCCESS);
-  RegSetValueExW(opened, u"6", 0, REG_SZ, reinterpret_cast<const BYTE*>(name.data()),
-                 static_cast<DWORD>(name.size() * sizeof(char16_t)));
-  RegCloseKey(opened);
+TEST(ScreensTest, WithTheToolbarOffTheKeysAreDrawnAtStartBeforeAnyTouch) {
+  TempDeviceRoot device("no-toolbar");
+  const std::string root = "--root '" + device.Path().string() + "' ";
+  ASSERT_EQ(RunDevice(root + "install '" SKARLUND_PACKAGE_ROOT "'").exitCode, 0);
+  SelectSurface(u"English");
+  HideToolbar();
+  // A first start shows the tips, dismissed here; the next start draws the keyboard untouched.
+  device.WriteHostFile("tips.script", DismissTips(480, 640));
+  ASSERT_EQ(RunDevice(root + "play '" + device.Host("tips.script").string() + "'").exitCode, 0);
+  const fs::path shot = device.Host("start.png");
+  device.WriteHostFile("start.script", "screenshot \"" + shot.string() + "\"\n");
+  ASSERT_EQ(RunDevice(root + "play '" + device.Host("start.script").string() + "'").exitCode, 0);
+  ExpectWholeKeys(shot, SkinGlyphs("vga"), 480, 640);
 }
 
 std::string Repeated(const std::string& text, int times) {

@@ -58,6 +58,8 @@ TEST(PackageInstallTest, TheBuiltPackageInstallsForTheConfirmedScreenAndUninstal
     ASSERT_NE(source, shippedSkin.end()) << path;
     EXPECT_EQ(contents, source->second) << path << " is the QVGA form";
   }
+  for (const char* page : {"Skarlund4Help.htm", "wizard1.htm"})
+    EXPECT_TRUE(fs::exists(installed / page)) << "the options' help page " << page;
   EXPECT_EQ(ClassKeyString(u"SurfaceFolder"), u"\\Program Files\\Skarlund\\Surfaces\\");
   EXPECT_EQ(ClassKeyString(u"SkarlundFolder"), u"\\Program Files\\Skarlund");
 
@@ -78,7 +80,7 @@ TEST(PackageInstallTest, TheBuiltPackageHoldsWhatTheKeyboardNeedsAndNothingElse)
   const fs::path folder = fs::path(SKARLUND_PACKAGE_ROOT) / "Program Files/Skarlund";
   std::set<std::string> expected = {"skarlund.dll",         "Marquint.dll",         "Kickwell.exe",
                                     "Surfaces/Lorimbe.dll", "Surfaces/kbvoice.wav", "Surfaces/option.wav",
-                                    "Surfaces/slide.wav"};
+                                    "Surfaces/slide.wav",   "Skarlund4Help.htm",    "wizard1.htm"};
   for (const auto& entry : fs::directory_iterator(fs::path(SKARLUND_SOURCE_ROOT) / "data/surfaces")) {
     if (!fs::exists(entry.path() / "surface.txt")) continue;
     const std::string name = entry.path().filename().string();

@@ -59,6 +59,9 @@ void KeyboardController::Init(const HostConnection& connection) {
   panelStack_.BringToTop(PanelKind::kSurfaceHost);
   capture_ = Capture::kNothing;
   ShowTip(kTipLayoutSwitch);
+  // The function keys repaint as they are built, before any panel exists, and those paints take
+  // the window's whole pending update with them; nothing else may repaint the keys before a touch.
+  InvalidateKeyboard();
 }
 
 void KeyboardController::Shutdown() {
