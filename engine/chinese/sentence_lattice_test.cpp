@@ -113,10 +113,11 @@ struct ScoreCase {
 
 TEST(WordScoreTest, ScoresByLevelLengthAndReading) {
   const ScoreCase cases[] = {
-      {5, 0, 5, false, 1, 2500},                                       // 50 x 50
-      {5, 0, 5, true, 1, -500},                                        // abbreviated
+      {5, 0, 5, false, 1, 500},  // 50 x 10, whatever the reading
+      {5, 0, 2, false, 1, 500},
+      {5, 0, 5, true, 1, -2500},                                       // abbreviated
       {4, 0, 2, false, 1, -100},                                       // an uncommon character counts as -10
-      {7, 3, 3, false, 1, 3015},                                       // 200 x 15 + 5 x 3
+      {7, 3, 3, false, 1, 2015},                                       // 200 x 10 + 5 x 3
       {0, 0, 4, false, 2, -2430},                                      // -(-9)^2 x 30
       {1, 0, 4, false, 2, 30},                                         // 1 x 30
       {3, 2, 10, false, 2, 810},                                       // 4^2 x 50 + 10
@@ -293,7 +294,9 @@ TEST_F(RealImageTest, LettersOfSeveralWordsMakeASentence) {
   const DictionaryBytes& bytes = dictionaries_.System()->Bytes();
   for (const auto& [typed, word, reading] :
        {std::tuple{"nihaozhongguo", u"你好中国", u"NiHaoZhongGuo"},
-        std::tuple{"womenshizhongguoren", u"我们是中国人", u"WoMenShiZhongGuoRen"}}) {
+        std::tuple{"womenshizhongguoren", u"我们是中国人", u"WoMenShiZhongGuoRen"},
+        // A character of a long syllable does not outweigh the word beside it: not 成使得.
+        std::tuple{"zhegechengshidekongqihenhao", u"这个城市的空气很好", u"ZheGeChengShiDeKongQiHenHao"}}) {
     SentenceLattice lattice = SentenceLattice::Build(Letters(typed), bytes, syllables, 0, true);
     const Candidate sentence = lattice.BestPath();
     EXPECT_EQ(sentence.word.View(), std::u16string_view(word)) << typed;

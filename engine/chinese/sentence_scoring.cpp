@@ -59,7 +59,13 @@ std::int32_t WordScore(int level, int count, int readingLength, bool abbreviated
   for (int i = 0; i < characters; ++i)
     power = std::clamp<std::int64_t>(power * base, -(1LL << 40), 1LL << 40);
   if (base < 0 && power > 0) power = -power;
-  const int factor = readingLength == 2 ? 10 : readingLength == 3 ? 15 : readingLength == 4 ? 30 : 50;
+  // A single character scores by its level alone, as one short syllable: grown by the letters of
+  // its reading, a common character of a long syllable outweighed the two-character word beside
+  // it (成+使得 over 城市+的, 握紧+天 over 我+今天).
+  const int factor = characters == 1 || readingLength == 2 ? 10
+                     : readingLength == 3                  ? 15
+                     : readingLength == 4                  ? 30
+                                                           : 50;
   return Saturated(power * factor + 5LL * count - (abbreviated ? 3000 : 0));
 }
 

@@ -8,7 +8,8 @@
 #include "engine/chinese/user_dictionary.h"
 
 // The score of a word of n characters: common single characters and long words score high, a
-// word typed by an abbreviated syllable far lower. Saturates instead of overflowing.
+// word typed by an abbreviated syllable far lower; a word of several characters gains by the
+// letters of its reading, a single character does not. Saturates instead of overflowing.
 std::int32_t WordScore(int level, int count, int readingLength, bool abbreviated, int characters);
 
 // The score of two spans joined: the smaller when either is negative, else the geometric mean.

@@ -70,6 +70,9 @@ class ChineseEngine : public LanguageEngine {
   WesternEngine* English() const;
   void AddContext(CandidateCollector& collector, RecentWords& recent,
                   const std::vector<std::string>& keyLetters);
+  // The sentence of the letters as typed, without the neighbours mistyping correction adds; empty
+  // when the keys carry no neighbours or the letters make no sentence.
+  Candidate ExactSentence(std::string_view exactLetters, int chosenSpellingKeys) const;
   void MergeEnglish(std::vector<Candidate> english, int keyCount, CandidateCollector& collector) const;
 
   std::u16string folder_;

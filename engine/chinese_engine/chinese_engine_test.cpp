@@ -173,4 +173,55 @@ TEST_F(ChineseEngineTest, TheRealImageAnswersACandidateQuery) {
   EXPECT_THAT(Ask(*engine, kQwerty, "nihao").words.front(), u"你好");
 }
 
+// Each Full QWERTY key with its neighbours in the row, as mistyping correction makes the table
+// of a Chinese surface: the key's own letter, then the one left of it, then the one right of it.
+// The space control parts the bottom row between v and b.
+search_test::Layout CorrectedQwerty() {
+  search_test::Layout layout = kQwerty;
+  const std::vector<std::string>& own = kQwerty.letters;
+  for (const auto& [first, last] : {std::pair{0, 9}, {10, 19}, {20, 23}, {24, 27}}) {
+    for (int key = first; key <= last; ++key) {
+      std::string& letters = layout.letters[static_cast<std::size_t>(key)];
+      if (key > first) letters += own[static_cast<std::size_t>(key - 1)];
+      if (key < last) letters += own[static_cast<std::size_t>(key + 1)];
+    }
+  }
+  return layout;
+}
+
+// What was typed exactly comes before what a neighbour key reaches, in the words and the
+// sentence, whether the neighbours' words are commoner or not.
+TEST_F(ChineseEngineTest, TheRealImageRanksTheKeysAsTypedBeforeTheirNeighbours) {
+  const std::optional<std::string> image = BuiltChineseImage();
+  if (!image) GTEST_SKIP() << "the chinese chs.img is not built";
+  device_.WriteHostFile("Surfaces/chinese/chs.img", *image);
+  const auto engine = Make();
+  const search_test::Layout corrected = CorrectedQwerty();
+  ASSERT_EQ(corrected.letters[25], "nbm");
+  // The first candidate for the keys of the letters, each key standing for the layout's letters.
+  const auto first = [&](std::string_view typed, const search_test::Layout& layout) {
+    const std::vector<Candidate>* list =
+        engine->GetCandidates(Type(kQwerty, typed), {}, false, false, kQwerty.keyboardType, layout.Table(),
+                              layout.Table(), nullptr, false, false, 0, nullptr);
+    return list->empty() ? std::u16string() : std::u16string(list->front().word.View());
+  };
+  const struct {
+    const char* typed;
+    const char16_t* first;
+  } cases[] = {{"nihao", u"你好"},  {"women", u"我们"},   {"haode", u"好的"},
+               {"xiexie", u"谢谢"}, {"zaijian", u"再见"}, {"shenme", u"什么"}};
+  for (const bool sentences : {false, true}) {
+    engine->SetOptions(sentences ? 16 : 0);
+    for (const auto& c : cases) {
+      EXPECT_EQ(first(c.typed, kQwerty), c.first) << c.typed << " as typed";
+      EXPECT_EQ(first(c.typed, corrected), c.first) << c.typed << " with neighbours";
+    }
+  }
+  // The letters as typed make the sentence, though the neighbours make a commoner one (不好世界).
+  engine->SetOptions(16);
+  EXPECT_EQ(first("nihaoshijie", corrected), u"你好世界");
+  // Letters that spell no word as typed still find the one the fewest neighbours make.
+  EXPECT_EQ(first("nihap", corrected), u"你好");
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/chinese/sentence_lattice.h"
 #include "engine/chinese/syllable_text.h"
 #include "engine/chinese_engine/chinese_engine.h"
+#include "engine/chinese_engine/exact_keys.h"
 #include "engine/core/candidate_list.h"
 #include "engine/core/key_map.h"
 #include "engine/western_engine/western_engine.h"
@@ -96,6 +97,15 @@ void ChineseEngine::AddContext(CandidateCollector& collector, RecentWords& recen
   }
 }
 
+Candidate ChineseEngine::ExactSentence(std::string_view exactLetters, int chosenSpellingKeys) const {
+  if (exactLetters.empty()) return {};
+  const ChineseSearchState& state = SearchState();
+  std::vector<std::string> keyLetters;
+  for (const char letter : exactLetters) keyLetters.emplace_back(1, letter);
+  return SentenceLattice::Build(keyLetters, state.system->Bytes(), state.syllables, chosenSpellingKeys, false)
+      .BestPath();
+}
+
 void ChineseEngine::MergeEnglish(std::vector<Candidate> english, int keyCount,
                                  CandidateCollector& collector) const {
   std::stable_sort(english.begin(), english.end(), CandidateByPriority);
@@ -134,13 +144,15 @@ std::vector<Candidate>* ChineseEngine::GetCandidates(const std::vector<KeyInput>
   const PublishedCollector collecting(*collector);
   if (composing && recent) AddContext(*collector, *recent, keyLetters);
 
+  const std::string exactLetters = ExactLetters(keys, letters, keyboardType);
   SentenceLattice lattice =
       SentenceLattice::Build(keyLetters, state.system->Bytes(), state.syllables, chosenSpellingKeys, true);
-  const PublishedLattice published(lattice);
   if (wholeSentence_) {
-    Candidate sentence = lattice.BestPath();
+    Candidate sentence = ExactSentence(exactLetters, chosenSpellingKeys);
+    if (sentence.word.Length() == 0) sentence = lattice.BestPath();
     if (sentence.word.Length() >= kLeastSentenceCharacters) results_.push_back(std::move(sentence));
   }
+  const PublishedLattice published(lattice);
   SystemCandidateVisitor systemWords(*state.system, keyCount);
   state.system->SetVisitor(&systemWords);
   SearchFromStart(*state.system);
@@ -165,6 +177,7 @@ std::vector<Candidate>* ChineseEngine::GetCandidates(const std::vector<KeyInput>
   collector->Emit(results_, mixedLanguage, keyCount);
   // A word reached under two readings, or by two searches, is offered once, where it ranks best.
   RemoveDuplicateCandidates(results_);
+  PutExactReadingsFirst(results_, exactLetters);
   if (sentenceReading && !results_.empty())
     lattice.ComposeReading(*sentenceReading, results_.front().reading, state.system->Bytes(),
                            state.syllables);

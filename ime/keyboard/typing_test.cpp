@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ime/core/config/setting_ids.h"
+#include "ime/core/config/settings_key.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/keys/static_keys.h"
 #include "ime/core/popups/letter_window.h"
@@ -246,6 +248,20 @@ TEST_F(ChineseTypingTest, TheChineseOptionsReachTheEngine) {
     Type(u"n");
     ASSERT_GT(chinese_.queries.size(), queries);
     EXPECT_EQ(chinese_.options, c.flags) << c.vague << c.gbk << c.sentence;
+  }
+}
+
+// What an earlier start saved is what the engine converts with after the next start.
+TEST_F(ChineseTypingTest, TheStoredChineseOptionsReachTheEngineAtStart) {
+  for (const auto& [vague, gbk, sentence, flags] :
+       {std::tuple{1, 0, 1, 0x11u}, std::tuple{0, 1, 0, 0x08u}, std::tuple{1, 1, 0, 0x09u}}) {
+    ASSERT_EQ(WriteSettingDword(kSettingVagueInput, vague), ERROR_SUCCESS);
+    ASSERT_EQ(WriteSettingDword(kSettingGbkCharacters, gbk), ERROR_SUCCESS);
+    ASSERT_EQ(WriteSettingDword(kSettingWholeSentencePrediction, sentence), ERROR_SUCCESS);
+    Settings() = HeldSettings{};
+    KeyboardTestDevice::Config().LoadSettings();
+    Type(u"n");
+    EXPECT_EQ(chinese_.options, flags) << vague << gbk << sentence;
   }
 }
 

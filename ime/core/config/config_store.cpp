@@ -49,9 +49,10 @@ constexpr LoadedSetting kLoadedSettings[] = {
     {kSettingLargeToolbar, &HeldSettings::LargeToolbar},
     {kSettingLastNonEnglishSurface, &HeldSettings::LastNonEnglishSurface},
     {kSettingMistypingCorrection, &HeldSettings::MistypingCorrection},
-    // Stroke support is saved when switched on; without loading it the stroke filter would be
-    // off again at every start.
+    // Stroke support and vague input are saved when switched; without loading them the stroke
+    // filter and the vague syllables would be off again at every start.
     {kSettingStrokeSupport, &HeldSettings::StrokeSupport},
+    {kSettingVagueInput, &HeldSettings::VagueInput},
 };
 
 bool IsKeyboardSize(int size) { return size >= kMinKeyboardSize && size <= kMaxKeyboardSize; }

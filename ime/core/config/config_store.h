@@ -13,7 +13,7 @@
 #include "platform/base/win_types.h"
 
 // The integer settings the store holds, each with its default (the value held when the registry
-// has none). Setting 46 is not loaded: it stays 0 until changed in this process.
+// has none).
 struct HeldSettings {
   int AutoSpace = 1;                // 0
   int SaveNewWordsSilently = 1;     // 1

@@ -98,7 +98,7 @@ TEST_F(ConfigStoreTest, StoredValuesThatCannotBeSettingsGiveTheDefault) {
       {u"28", REG_BINARY, IntBytes(2), 28, 0, true},  // beyond the tabled sizes
       {u"28", REG_BINARY, IntBytes(-3), 28, 0, true},
       {u"28", REG_BINARY, IntBytes(0x7FFFFFFF), 28, 0, true},
-      {u"46", REG_BINARY, IntBytes(1), 46, 0, false},  // not loaded at start
+      {u"46", REG_BINARY, IntBytes(1), 46, 1, false},
       {u"47", REG_BINARY, IntBytes(1), 47, 1, false},
   };
   for (const auto& value : cases) {
