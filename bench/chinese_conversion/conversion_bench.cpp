@@ -64,7 +64,9 @@ void RunTestSet(benchmark::State& state, const std::function<std::unique_ptr<Pin
   state.counters["rss_mb"] = ResidentMegabytes() - residentBefore;
 }
 
-void BM_TestSet_Skarlund(benchmark::State& state) { RunTestSet(state, MakeSkarlundConverter); }
+void BM_TestSet_Skarlund(benchmark::State& state) {
+  RunTestSet(state, [] { return MakeSkarlundConverter(false); });
+}
 void BM_TestSet_Rime(benchmark::State& state) {
   RunTestSet(state, [] { return MakeRimeConverter(SKARLUND_BENCH_DATA_DIR "/rime_user"); });
 }
@@ -76,9 +78,10 @@ BENCHMARK(BM_TestSet_GooglePinyin)->Iterations(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_TestSet_Sunpinyin)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One sentence of the test set a round, each key a query; the counter is the time of one key.
+// The argument turns mistyping correction on.
 void BM_SkarlundKey(benchmark::State& state) {
   const std::vector<PinyinTestLine> lines = TestSet();
-  const std::unique_ptr<PinyinConverter> converter = MakeSkarlundConverter();
+  const std::unique_ptr<PinyinConverter> converter = MakeSkarlundConverter(state.range(0) != 0);
   if (!converter || lines.empty()) {
     state.SkipWithError("no engine DLL or chinese image in the build's device tree, or no test set");
     return;
@@ -92,6 +95,6 @@ void BM_SkarlundKey(benchmark::State& state) {
   state.counters["key"] = benchmark::Counter(static_cast<double>(score.keys),
                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SkarlundKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkarlundKey)->ArgName("correction")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -20,7 +20,8 @@ class PinyinConverter {
 };
 
 // Each is null when its engine is absent (not built in, or its data not installed).
-std::unique_ptr<PinyinConverter> MakeSkarlundConverter();
+// With mistyping correction each key also stands for its row neighbours, as on the device.
+std::unique_ptr<PinyinConverter> MakeSkarlundConverter(bool mistypingCorrection);
 std::unique_ptr<PinyinConverter> MakeRimeConverter(const std::string& userFolder);
 std::unique_ptr<PinyinConverter> MakeGooglePinyinConverter();
 std::unique_ptr<PinyinConverter> MakeSunpinyinConverter();

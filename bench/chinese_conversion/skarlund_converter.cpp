@@ -44,7 +44,7 @@ double MillisecondsSince(const std::chrono::steady_clock::time_point& start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::unique_ptr<PinyinConverter> MakeSkarlundConverter() {
+std::unique_ptr<PinyinConverter> MakeSkarlundConverter(bool mistypingCorrection) {
   SetDeviceRoot(SKARLUND_BUILD_DEVICE_ROOT);
   std::string error;
   std::unique_ptr<SurfaceSession> session = SurfaceSession::Open(&error);
@@ -52,6 +52,6 @@ std::unique_ptr<PinyinConverter> MakeSkarlundConverter() {
   SurfaceProvider* provider = session->Find(u"chinese");
   LanguageEngine* engine = provider ? provider->GetEngine() : nullptr;
   if (!engine) return nullptr;
-  LetterLayout layout = FullQwertyLayout(*provider, *engine, /*mistypingCorrection=*/false);
+  LetterLayout layout = FullQwertyLayout(*provider, *engine, mistypingCorrection);
   return std::make_unique<SkarlundConverter>(std::move(session), *engine, std::move(layout));
 }

@@ -34,6 +34,50 @@ void AddToRanges(std::array<SyllableRange, N>& ranges, std::uint8_t& count, Syll
   }
 }
 
+// The typeable spelling of each syllable, and the syllables of each first letter ascending as the
+// table is.
+struct SyllableSpellings {
+  std::vector<std::string> letters;
+  std::array<std::vector<std::uint16_t>, 26> byFirstLetter;
+};
+
+SyllableSpellings ReadSpellings(const DictionaryBytes& bytes, const SyllableTable& syllables) {
+  SyllableSpellings spellings;
+  spellings.letters.resize(syllables.count);
+  for (std::uint16_t k = 1; k < syllables.count; ++k) {
+    // A record whose eighth letter is set is never typed as a syllable of its own.
+    const std::size_t record = syllables.records + std::size_t{k} * chs::kSyllableRecordSize;
+    std::string& letters = spellings.letters[k];
+    if (bytes.U8(record + chs::kMaxSyllableLetters).value_or(1) == 0)
+      letters = SyllableLetters(bytes, syllables, k);
+    if (!letters.empty() && letters[0] >= 'a' && letters[0] <= 'z')
+      spellings.byFirstLetter[static_cast<std::size_t>(letters[0] - 'a')].push_back(k);
+  }
+  return spellings;
+}
+
+// Every key builds a lattice, often several, from the same table: the spellings are read once and
+// kept while the table's bytes stay the same (an image may be replaced, even at the same address).
+const SyllableSpellings& SpellingsOf(const DictionaryBytes& bytes, const SyllableTable& syllables) {
+  thread_local std::vector<std::uint8_t> cachedRecords;
+  thread_local SyllableSpellings cached;
+  thread_local bool filled = false;
+  const std::size_t length = std::size_t{syllables.count} * chs::kSyllableRecordSize;
+  if (!bytes.Holds(syllables.records, length)) {
+    filled = false;
+    cached = ReadSpellings(bytes, syllables);
+    return cached;
+  }
+  const std::uint8_t* records = bytes.Base() + syllables.records;
+  if (!filled || cachedRecords.size() != length ||
+      !std::equal(cachedRecords.begin(), cachedRecords.end(), records)) {
+    cachedRecords.assign(records, records + length);
+    cached = ReadSpellings(bytes, syllables);
+    filled = true;
+  }
+  return cached;
+}
+
 }  // namespace
 
 SentenceLattice SentenceLattice::Build(std::span<const std::string> keyLetters, const DictionaryBytes& bytes,
@@ -51,17 +95,9 @@ SentenceLattice SentenceLattice::Build(std::span<const std::string> keyLetters, 
     }
   }
 
-  std::vector<std::string> letters(syllables.count);
-  // Each key tries only the syllables of the letters it may stand for, ascending as the table is.
-  std::array<std::vector<std::uint16_t>, 26> byFirstLetter;
-  for (std::uint16_t k = 1; k < syllables.count; ++k) {
-    // A record whose eighth letter is set is never typed as a syllable of its own.
-    const std::size_t record = syllables.records + std::size_t{k} * chs::kSyllableRecordSize;
-    if (bytes.U8(record + chs::kMaxSyllableLetters).value_or(1) == 0)
-      letters[k] = SyllableLetters(bytes, syllables, k);
-    if (!letters[k].empty() && letters[k][0] >= 'a' && letters[k][0] <= 'z')
-      byFirstLetter[static_cast<std::size_t>(letters[k][0] - 'a')].push_back(k);
-  }
+  const SyllableSpellings& spellings = SpellingsOf(bytes, syllables);
+  const std::vector<std::string>& letters = spellings.letters;
+  const auto& byFirstLetter = spellings.byFirstLetter;
   const auto forEachSyllableOfKey = [&](int key, const auto& take) {
     for (std::size_t letter = 0; letter < byFirstLetter.size(); ++letter) {
       if (!(masks[key] >> letter & 1)) continue;
