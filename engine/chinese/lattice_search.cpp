@@ -106,10 +106,12 @@ void SearchPath(DictionaryStore& store, int position, std::uint32_t node) {
 
 void InitialsSearch(DictionaryStore& store) {
   const SentenceLattice* lattice = SearchState().lattice;
-  if (lattice && lattice->keyCount >= 2) InitialsStep(store, 0, store.RootNode(), u"", 0);
+  if (!lattice || lattice->keyCount < 2) return;
+  std::u16string reading;
+  InitialsStep(store, 0, store.RootNode(), reading, 0);
 }
 
-void InitialsStep(DictionaryStore& store, int position, std::uint32_t node, const std::u16string& reading,
+void InitialsStep(DictionaryStore& store, int position, std::uint32_t node, std::u16string& reading,
                   int letters) {
   const SentenceLattice* lattice = SearchState().lattice;
   if (!lattice) return;
@@ -125,10 +127,13 @@ void InitialsStep(DictionaryStore& store, int position, std::uint32_t node, cons
     }
     return;
   }
-  store.SearchInitials(node, lattice->keyRanges[position].data(), lattice->keyRangeCount[position],
-                       [&](std::uint32_t child) {
-                         const std::string syllable = Letters(store.Code(child));
-                         InitialsStep(store, position + 1, child, reading + CapitalisedLetters(syllable, 1),
-                                      letters + static_cast<int>(syllable.size()));
-                       });
+  store.SearchInitials(
+      node, lattice->keyRanges[position].data(), lattice->keyRangeCount[position], [&](std::uint32_t child) {
+        const std::string syllable = Letters(store.Code(child));
+        // One reading grows and shrinks along the walk rather than a copy per node.
+        const std::size_t length = reading.size();
+        reading += CapitalisedLetters(syllable, 1);
+        InitialsStep(store, position + 1, child, reading, letters + static_cast<int>(syllable.size()));
+        reading.resize(length);
+      });
 }

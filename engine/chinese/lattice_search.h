@@ -16,5 +16,5 @@ bool LatticeSearch(DictionaryStore& store, int origin, int position, std::uint32
                    const std::u16string& reading, bool& stop);
 void SearchPath(DictionaryStore& store, int position, std::uint32_t node);
 void InitialsSearch(DictionaryStore& store);
-void InitialsStep(DictionaryStore& store, int position, std::uint32_t node, const std::u16string& reading,
+void InitialsStep(DictionaryStore& store, int position, std::uint32_t node, std::u16string& reading,
                   int letters);
