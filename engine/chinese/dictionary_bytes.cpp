@@ -1,25 +1,5 @@
 #include "engine/chinese/dictionary_bytes.h"
 
-std::optional<std::uint8_t> DictionaryBytes::U8(std::size_t offset) const {
-  if (!Holds(offset, 1)) return std::nullopt;
-  return base_[offset];
-}
-
-std::optional<std::uint16_t> DictionaryBytes::U16(std::size_t offset) const {
-  if (!Holds(offset, 2)) return std::nullopt;
-  return static_cast<std::uint16_t>(base_[offset] | base_[offset + 1] << 8);
-}
-
-std::optional<std::uint16_t> DictionaryBytes::U16BigEndian(std::size_t offset) const {
-  if (!Holds(offset, 2)) return std::nullopt;
-  return static_cast<std::uint16_t>(base_[offset] << 8 | base_[offset + 1]);
-}
-
-std::optional<std::uint32_t> DictionaryBytes::U24(std::size_t offset) const {
-  if (!Holds(offset, 3)) return std::nullopt;
-  return static_cast<std::uint32_t>(base_[offset] | base_[offset + 1] << 8 | base_[offset + 2] << 16);
-}
-
 bool DictionaryBytes::WriteU8(std::size_t offset, std::uint8_t value) const {
   if (!Holds(offset, 1)) return false;
   base_[offset] = value;

@@ -31,3 +31,24 @@ class DictionaryBytes {
   std::uint8_t* base_ = nullptr;
   std::size_t size_ = 0;
 };
+
+// The readers are inline: every node of every search reads through them.
+inline std::optional<std::uint8_t> DictionaryBytes::U8(std::size_t offset) const {
+  if (!Holds(offset, 1)) return std::nullopt;
+  return base_[offset];
+}
+
+inline std::optional<std::uint16_t> DictionaryBytes::U16(std::size_t offset) const {
+  if (!Holds(offset, 2)) return std::nullopt;
+  return static_cast<std::uint16_t>(base_[offset] | base_[offset + 1] << 8);
+}
+
+inline std::optional<std::uint16_t> DictionaryBytes::U16BigEndian(std::size_t offset) const {
+  if (!Holds(offset, 2)) return std::nullopt;
+  return static_cast<std::uint16_t>(base_[offset] << 8 | base_[offset + 1]);
+}
+
+inline std::optional<std::uint32_t> DictionaryBytes::U24(std::size_t offset) const {
+  if (!Holds(offset, 3)) return std::nullopt;
+  return static_cast<std::uint32_t>(base_[offset] | base_[offset + 1] << 8 | base_[offset + 2] << 16);
+}
