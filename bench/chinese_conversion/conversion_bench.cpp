@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/chinese_conversion/pinyin_converter.h"
+#include "bench/support/resident_memory.h"
 
 namespace {
 
@@ -23,27 +24,13 @@ std::vector<PinyinTestLine> TestSet() {
   return ParsePinyinTestSet(text);
 }
 
-// The process's resident memory in megabytes.
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string field;
-  while (status >> field) {
-    if (field == "VmRSS:") {
-      double kilobytes = 0;
-      status >> kilobytes;
-      return kilobytes / 1024;
-    }
-  }
-  return 0;
-}
-
 void RunTestSet(benchmark::State& state, const std::function<std::unique_ptr<PinyinConverter>()>& make) {
   const std::vector<PinyinTestLine> lines = TestSet();
   if (lines.empty()) {
     state.SkipWithError("the test set is empty or missing");
     return;
   }
-  const double residentBefore = ResidentMegabytes();
+  const double residentBefore = ResidentKibibytes() / 1024.0;
   const std::unique_ptr<PinyinConverter> converter = make();
   if (!converter) {
     state.SkipWithError("not installed");
@@ -61,7 +48,7 @@ void RunTestSet(benchmark::State& state, const std::function<std::unique_ptr<Pin
   state.counters["char_accuracy"] = score.CharacterAccuracy();
   state.counters["mean_ms_per_key"] = score.MeanMsPerKey();
   state.counters["worst_ms_per_key"] = score.worstMs;
-  state.counters["rss_mb"] = ResidentMegabytes() - residentBefore;
+  state.counters["rss_mb"] = ResidentKibibytes() / 1024.0 - residentBefore;
 }
 
 void BM_TestSet_Skarlund(benchmark::State& state) {

@@ -1,9 +1,7 @@
 #include "tools/probe/quality_table.h"
 
 #include <array>
-#include <fstream>
 #include <iomanip>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -15,18 +13,13 @@
 #include "tools/probe/letter_tables.h"
 #include "tools/probe/surface_session.h"
 #include "tools/probe/word_typing.h"
+#include "tools/text_lines/text_lines.h"
 
 namespace {
 
 constexpr std::size_t kShownCounts[] = {1, 3, 6};
 constexpr std::size_t kPredictionsLooked = 3;
 constexpr std::size_t kShortQueryKeys = 2;
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
 
 std::u16string Latin1ToUtf16(std::string_view text) {
   std::u16string wide;
@@ -74,7 +67,8 @@ ShortQueries MeasureShortQueries(const std::vector<std::u16string>& words,
       const std::u16string& first = candidates.front();
       // The only words of one letter are those the build gives each language; the word lists
       // leave them out.
-      if (first.size() > 1 && !known.contains(first) && !known.contains(Lowered(engine, first))) ++queries.noWord[keys - 1];
+      if (first.size() > 1 && !known.contains(first) && !known.contains(Lowered(engine, first)))
+        ++queries.noWord[keys - 1];
     }
   }
   return queries;
@@ -84,7 +78,7 @@ ShortQueries MeasureShortQueries(const std::vector<std::u16string>& words,
 
 std::vector<QualitySource> ReadQualityManifest(const std::filesystem::path& manifest) {
   std::vector<QualitySource> sources;
-  const std::optional<std::string> text = ReadFile(manifest);
+  const std::optional<std::string> text = ReadTextFile(manifest.string());
   if (!text) return sources;
   std::istringstream lines(*text);
   for (std::string line; std::getline(lines, line);) {
@@ -114,8 +108,8 @@ void PrintQualityTable(const std::vector<QualitySource>& sources, SurfaceSession
   for (const QualitySource& source : sources) {
     SurfaceProvider* provider = session.Find(Utf8ToUtf16(source.folder));
     LanguageEngine* engine = provider != nullptr ? provider->GetEngine() : nullptr;
-    const std::optional<std::string> text = ReadFile(source.text);
-    const std::optional<std::string> list = ReadFile(source.words);
+    const std::optional<std::string> text = ReadTextFile(source.text.string());
+    const std::optional<std::string> list = ReadTextFile(source.words.string());
     if (engine == nullptr || !text || !list) {
       out << std::left << std::setw(10) << source.folder
           << " not measured: surface, text or word list missing\n";
