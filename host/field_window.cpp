@@ -128,7 +128,7 @@ void FieldWindow::DrawField(HDC dc, const RECT& box) {
   const int padding = kPaddingUnits * unit_;
   const int lineHeight = kLineUnits * unit_;
   const std::u16string shown = Shown(field_.Text());
-  const std::vector<TextRow> rows = Rows(shown);
+  const std::vector<TextRow> rows = Rows(field_.Text());
   const std::size_t caret = field_.Caret();
   const std::size_t caretRow = RowOfPosition(rows, caret);
   // Scrolls as little as it takes to bring the caret's row into the box.

@@ -145,9 +145,8 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DialogTemplate* dialog
   state->procedure = procedure;
   state->title = dialogTemplate->title;
   const RECT place = PlaceDialog(*dialogTemplate);
-  const std::u16string title(dialogTemplate->title);
   const HWND dialog =
-      CreateWindowExW(WS_EX_TOPMOST, kDialogClass, title.c_str(),
+      CreateWindowExW(WS_EX_TOPMOST, kDialogClass, state->title.c_str(),
                       (dialogTemplate->style | WS_POPUP) & ~(WS_VISIBLE | WS_CHILD), place.left, place.top,
                       place.right - place.left, place.bottom - place.top, owner, nullptr, instance, nullptr);
   if (!dialog) return -1;
