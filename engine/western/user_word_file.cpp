@@ -22,15 +22,18 @@ bool Missing(const std::u16string& path) {
          GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
+bool WriteBytes(HANDLE file, std::span<const std::uint8_t> bytes) {
+  DWORD written = 0;
+  return WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size();
+}
+
 // CREATE_NEW: if the file appeared meanwhile it is left alone.
 bool CreateEmpty(const std::u16string& path) {
   const HANDLE file =
       CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  const std::vector<std::uint8_t> mark = EmptyUserList();
-  DWORD written = 0;
-  const bool ok = WriteFile(file, mark.data(), static_cast<DWORD>(mark.size()), &written, nullptr) &&
-                  written == mark.size() && FlushFileBuffers(file);
+  const bool ok = WriteBytes(file, EmptyUserList()) && FlushFileBuffers(file);
   CloseHandle(file);
   return ok;
 }
@@ -101,12 +104,6 @@ DWORD WholeLinesEnd(HANDLE file, DWORD size) {
       return end == tail.size() ? size : from + static_cast<DWORD>(end);
   }
   return from == 2 ? 2 : size;
-}
-
-bool WriteBytes(HANDLE file, std::span<const std::uint8_t> bytes) {
-  DWORD written = 0;
-  return WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-         written == bytes.size();
 }
 
 }  // namespace
