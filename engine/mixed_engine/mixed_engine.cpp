@@ -88,8 +88,7 @@ std::vector<Candidate>* MixedEngine::GetCandidates(const std::vector<KeyInput>& 
     list.erase(At(list, kMaxCandidates), list.end());
   }
   RemoveDuplicateCandidates(list);
-  std::stable_sort(At(list, exact), list.end(), CandidateByLength);
-  std::stable_sort(At(list, exact), list.end(), CandidateByPriority);
+  RankByLengthThenPriority(list, exact);
   return &list;
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/api/word_limits.h"
+#include "engine/core/candidate_list.h"
 
 std::size_t ExtendLength(std::size_t keys) {
   constexpr std::size_t kByKeys[] = {kMaxWordUnits, 2, 4, 6, 9, 12};
@@ -43,4 +44,10 @@ void AddCompletions(SearchContext& first, SearchContext* second, ExtendPassOf pa
 void DemoteFrom(std::vector<Candidate>& list, std::size_t position) {
   std::for_each(list.begin() + static_cast<std::ptrdiff_t>(position), list.end(),
                 [](Candidate& candidate) { candidate.Demote(); });
+}
+
+void RankByLengthThenPriority(std::vector<Candidate>& list, std::size_t position) {
+  const auto from = list.begin() + static_cast<std::ptrdiff_t>(position);
+  std::stable_sort(from, list.end(), CandidateByLength);
+  std::stable_sort(from, list.end(), CandidateByPriority);
 }

@@ -29,3 +29,6 @@ void AddCompletions(SearchContext& first, SearchContext* second, ExtendPassOf pa
 
 // Demotes the candidates from `position` on.
 void DemoteFrom(std::vector<Candidate>& list, std::size_t position);
+
+// Shorter words first, then higher priorities first, from `position` on.
+void RankByLengthThenPriority(std::vector<Candidate>& list, std::size_t position);

@@ -37,12 +37,6 @@ Iterator At(std::vector<Candidate>& list, std::size_t position) {
   return list.begin() + static_cast<std::ptrdiff_t>(position);
 }
 
-// Shorter words first, then higher priorities first, from `position` on.
-void RankByLengthThenPriority(std::vector<Candidate>& list, std::size_t position) {
-  std::stable_sort(At(list, position), list.end(), CandidateByLength);
-  std::stable_sort(At(list, position), list.end(), CandidateByPriority);
-}
-
 // The recent-word and frontier steps that open every pass: the exact predictions, then the exact
 // words.
 void OpenPass(SearchContext& context, RecentWords* recent, std::vector<Candidate>& list) {
