@@ -97,7 +97,7 @@ void CollectAssociations(std::vector<Candidate>& out, std::u16string_view contex
   SentenceLattice lattice = SentenceLattice::BuildFromWord(context, state.system->Bytes(), state.characters);
   state.lattice = &lattice;
   AssociationVisitor visitor(*state.system, context, out);
-  state.system->SetVisitor(&visitor);
+  const ScopedVisitor visiting(*state.system, visitor);
   SearchPath(*state.system, 0, state.system->RootNode());
   state.lattice = nullptr;
   std::stable_sort(out.begin(), out.end(), CandidateByPriority);

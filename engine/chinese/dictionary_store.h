@@ -55,7 +55,7 @@ class DictionaryStore {
                               const std::function<void(std::uint32_t child)>& step) = 0;
   virtual CompactString FirstWord(std::uint32_t node) = 0;
 
-  void SetVisitor(WordVisitor* visitor) { visitor_ = visitor; }
+  // The visitor of the search running now; none outside a search, and then nothing is visited.
   WordVisitor* Visitor() const { return visitor_; }
 
  protected:
@@ -65,5 +65,22 @@ class DictionaryStore {
   }
 
  private:
+  friend class ScopedVisitor;
   WordVisitor* visitor_ = nullptr;
+};
+
+// Lends a visitor to a store for the span of one search. Visitors live on the searching
+// function's stack, so the store must never keep one past the search that set it.
+class ScopedVisitor {
+ public:
+  ScopedVisitor(DictionaryStore& store, WordVisitor& visitor) : store_(store), outer_(store.visitor_) {
+    store.visitor_ = &visitor;
+  }
+  ~ScopedVisitor() { store_.visitor_ = outer_; }
+  ScopedVisitor(const ScopedVisitor&) = delete;
+  ScopedVisitor& operator=(const ScopedVisitor&) = delete;
+
+ private:
+  DictionaryStore& store_;
+  WordVisitor* outer_;
 };

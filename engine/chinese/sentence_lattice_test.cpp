@@ -251,7 +251,7 @@ TEST_P(CandidateQueryTest, TypedLettersFindRankedCandidates) {
   RankedCollectorB collector({});
   SearchState().collector = &collector;
   SystemCandidateVisitor visitor(*dictionaries_.System(), lattice.keyCount);
-  dictionaries_.System()->SetVisitor(&visitor);
+  const ScopedVisitor visiting(*dictionaries_.System(), visitor);
   SearchFromStart(*dictionaries_.System());
   InitialsSearch(*dictionaries_.System());
   std::vector<Candidate> out;

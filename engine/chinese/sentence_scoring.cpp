@@ -41,7 +41,7 @@ CompactString EntryWord(const DictionaryBytes& bytes, std::uint32_t entry, int d
 }
 
 bool SearchAllSpans(DictionaryStore& store, WordVisitor& visitor) {
-  store.SetVisitor(&visitor);
+  const ScopedVisitor visiting(store, visitor);
   return SearchEachStart(store);
 }
 

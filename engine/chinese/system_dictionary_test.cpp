@@ -129,7 +129,7 @@ TEST_F(SystemDictionaryTest, TheLatticeSearchVisitsEverySpanAndCompletesTheLastS
   lattice.tailRanges[0][0] = LetterRange(Store().Bytes(), dictionaries_.Tables().syllables, 'x');
   lattice.tailRangeCount[0] = 1;
   SearchState().lattice = &lattice;
-  Store().SetVisitor(&seen);
+  const ScopedVisitor visiting(Store(), seen);
   EXPECT_FALSE(SearchFromStart(Store()));
   SearchState().lattice = nullptr;
   EXPECT_THAT(seen.visits, ElementsAre(u"中/Zhong/1a", u"中心/ZhongX/4c-", u"中国/ZhongGuo/2"));
@@ -152,7 +152,7 @@ TEST_F(SystemDictionaryTest, InitialsFindTheWordsTheyBegin) {
     lattice.keyRangeCount[key] = 1;
   }
   SearchState().lattice = &lattice;
-  Store().SetVisitor(&found);
+  const ScopedVisitor visiting(Store(), found);
   InitialsSearch(Store());
   SearchState().lattice = nullptr;
   EXPECT_THAT(found.words, ElementsAre(u"中国/ZG"));

@@ -13,7 +13,7 @@ bool SearchWord(DictionaryStore& store, std::u16string_view word, WordVisitor& v
   if (word.empty() || !state.system) return false;
   SentenceLattice lattice = SentenceLattice::BuildFromWord(word, state.system->Bytes(), state.characters);
   state.lattice = &lattice;
-  store.SetVisitor(&visitor);
+  const ScopedVisitor visiting(store, visitor);
   const bool found = SearchFromStart(store);
   state.lattice = nullptr;
   return found;

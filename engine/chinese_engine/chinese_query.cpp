@@ -81,7 +81,7 @@ void ChineseEngine::AddContext(CandidateCollector& collector, RecentWords& recen
                                                        static_cast<int>(reading.size()), false);
       const PublishedLattice published(lattice);
       ContinuationVisitor visitor(*state.system, word[0]);
-      state.system->SetVisitor(&visitor);
+      const ScopedVisitor visiting(*state.system, visitor);
       SearchFromStart(*state.system);
     }
   }
@@ -153,18 +153,18 @@ std::vector<Candidate>* ChineseEngine::GetCandidates(const std::vector<KeyInput>
     if (sentence.word.Length() >= kLeastSentenceCharacters) results_.push_back(std::move(sentence));
   }
   const PublishedLattice published(lattice);
-  SystemCandidateVisitor systemWords(*state.system, keyCount);
-  state.system->SetVisitor(&systemWords);
-  SearchFromStart(*state.system);
-  InitialsSearch(*state.system);
+  {
+    SystemCandidateVisitor systemWords(*state.system, keyCount);
+    const ScopedVisitor visiting(*state.system, systemWords);
+    SearchFromStart(*state.system);
+    InitialsSearch(*state.system);
+  }
   if (state.user) {
     UserCandidateVisitor userWords(*state.user, keyCount);
-    state.user->SetVisitor(&userWords);
+    const ScopedVisitor visiting(*state.user, userWords);
     SearchFromStart(*state.user);
     InitialsSearch(*state.user);
-    state.user->SetVisitor(nullptr);
   }
-  state.system->SetVisitor(nullptr);
 
   if (mixedLanguage) {
     if (WesternEngine* english = English()) {
