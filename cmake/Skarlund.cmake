@@ -93,18 +93,23 @@ function(skarlund_add_test name)
                        PROPERTIES ENVIRONMENT "SKARLUND_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
-# A libFuzzer target, built only in the fuzz configuration; scripts/fuzz runs each briefly,
-# starting from the files of its SEEDS folder when it has one.
-#   skarlund_add_fuzzer(NAME SOURCES f.cpp LIBS lib1 [SEEDS folder])
+# A libFuzzer target, built only in the fuzz configuration. scripts/fuzz starts it from the files
+# of its SEEDS folder and replays every input of its REGRESSIONS folder (inputs that once found a
+# fault) before fuzzing.
+#   skarlund_add_fuzzer(NAME SOURCES f.cpp LIBS lib1 [SEEDS folder] [REGRESSIONS folder])
 function(skarlund_add_fuzzer name)
   if(NOT SKARLUND_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SEEDS;REGRESSIONS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  if(ARG_SEEDS)
-    file(COPY "${ARG_SEEDS}/" DESTINATION "${CMAKE_BINARY_DIR}/seeds/${name}")
-  endif()
+  foreach(kind IN ITEMS SEEDS REGRESSIONS)
+    if(ARG_${kind})
+      string(TOLOWER "${kind}" folder)
+      file(REMOVE_RECURSE "${CMAKE_BINARY_DIR}/${folder}/${name}")
+      file(COPY "${ARG_${kind}}/" DESTINATION "${CMAKE_BINARY_DIR}/${folder}/${name}")
+    endif()
+  endforeach()
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})

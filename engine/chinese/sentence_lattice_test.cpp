@@ -282,7 +282,7 @@ class RealImageTest : public ChineseDictionaryTest {
   void SetUp() override {
     ChineseDictionaryTest::SetUp();
     const std::optional<std::string> image = BuiltChineseImage();
-    if (!image) GTEST_SKIP() << "the chinese chs.img is not built";
+    ASSERT_TRUE(image.has_value()) << "every build makes the chinese chs.img";
     WriteImage("chinese", *image);
     ASSERT_TRUE(Open());
   }

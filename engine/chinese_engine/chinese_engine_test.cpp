@@ -162,7 +162,7 @@ TEST_F(ChineseEngineTest, AFolderWithoutAUsableImageHasNoEngine) {
 // The image the build makes for the "chinese" folder, copied into the test's device root.
 TEST_F(ChineseEngineTest, TheRealImageAnswersACandidateQuery) {
   const std::optional<std::string> image = BuiltChineseImage();
-  if (!image) GTEST_SKIP() << "the chinese chs.img is not built";
+  ASSERT_TRUE(image.has_value()) << "every build makes the chinese chs.img";
   device_.WriteHostFile("Surfaces/chinese/chs.img", *image);
   const auto engine = Make();
   const Query query = Ask(*engine, kQwerty, "zhongguo");
@@ -193,7 +193,7 @@ search_test::Layout CorrectedQwerty() {
 // sentence, whether the neighbours' words are commoner or not.
 TEST_F(ChineseEngineTest, TheRealImageRanksTheKeysAsTypedBeforeTheirNeighbours) {
   const std::optional<std::string> image = BuiltChineseImage();
-  if (!image) GTEST_SKIP() << "the chinese chs.img is not built";
+  ASSERT_TRUE(image.has_value()) << "every build makes the chinese chs.img";
   device_.WriteHostFile("Surfaces/chinese/chs.img", *image);
   const auto engine = Make();
   const search_test::Layout corrected = CorrectedQwerty();

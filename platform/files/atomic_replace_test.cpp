@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "platform/files/files.h"
 #include "platform/testing/device_root_test.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/small_disk.h"
 
 namespace {
 
@@ -61,14 +61,14 @@ TEST_F(AtomicReplaceTest, ATargetThatCannotBeRenamedOverIsLeftAsItWas) {
   ExpectOnlyEntries("", 1);
 }
 
+// Mounted read-only, so that not even the superuser (as CI runs) writes through it.
 TEST_F(AtomicReplaceTest, AReadOnlyFolderRefusesTheReplacement) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
   WriteHostFile("locked/user.dic", "old words");
-  std::filesystem::permissions(Host("locked"),
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_FALSE(Replace(u"\\locked\\user.dic", "new words"));
-  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
-  std::filesystem::permissions(Host("locked"), std::filesystem::perms::owner_all);
+  const SmallDiskRun run = RunWithReadOnlyFolder(Host("locked"), [this] {
+    return !Replace(u"\\locked\\user.dic", "new words") && GetLastError() == ERROR_ACCESS_DENIED;
+  });
+  if (run == SmallDiskRun::kSkipped) GTEST_SKIP() << "no mount namespace can be made here";
+  EXPECT_EQ(run, SmallDiskRun::kPassed);
   EXPECT_EQ(ReadHostFile("locked/user.dic"), "old words");
   ExpectOnlyEntries("locked", 1);
 }

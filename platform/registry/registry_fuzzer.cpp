@@ -37,8 +37,8 @@ void ReadBelow(HKEY key, int depth) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Two roots taken in turn: a registry file at another path is opened anew.
-  static TempDeviceRoot* roots[2] = {new TempDeviceRoot("registry-fuzz-a"),
-                                     new TempDeviceRoot("registry-fuzz-b")};
+  static TempDeviceRoot* roots[2] = {new TempDeviceRoot("registry-fuzz-a", MemoryBackedTempFolder()),
+                                     new TempDeviceRoot("registry-fuzz-b", MemoryBackedTempFolder())};
   static int turn = 0;
   TempDeviceRoot& root = *roots[turn ^= 1];
   SetDeviceRoot(root.Path().string());

@@ -1,7 +1,8 @@
 #pragma once
-// Runs a piece of a test in a process of its own that sees a small file system of its own (a
-// tmpfs of a few pages) at a folder, so the test can fill the disk without touching the host's.
-// Needs the right to mount it: root, or a user namespace; without either the test is skipped.
+// Runs a piece of a test in a process of its own with mounts of its own: a small file system (a
+// tmpfs of a few pages) at a folder, so the test can fill the disk without touching the host's, or
+// a folder made read-only in a way no user, root included, writes through. Needs the right to
+// mount: root, or a user namespace; without either the test is skipped.
 
 #include <fcntl.h>
 #include <sched.h>
@@ -39,23 +40,16 @@ inline bool EnterOwnMounts() {
          WriteText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
 }
 
-}  // namespace small_disk_detail
-
-// Mounts a tmpfs of `bytes` at folder (created) in a child process and runs body there; body's
-// result is the child's. A child killed by a signal (a fault on the full disk) is kCrashed.
-inline SmallDiskRun RunOnSmallDisk(const std::filesystem::path& folder, std::size_t bytes,
-                                   const std::function<bool()>& body) {
-  std::filesystem::create_directories(folder);
+// Runs body in a child process after mount (in the child's own mount namespace) succeeded; body's
+// result is the child's. A child killed by a signal (a fault) is kCrashed.
+inline SmallDiskRun RunWithOwnMount(const std::function<bool()>& mount, const std::function<bool()>& body) {
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child < 0) return SmallDiskRun::kSkipped;
   if (child == 0) {
     using namespace small_disk_detail;
-    const std::string size = "size=" + std::to_string(bytes);
-    if (!EnterOwnMounts() || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) != 0) {
+    if (!EnterOwnMounts() || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || !mount())
       ::_exit(kSkippedExit);
-    }
     ::_exit(body() ? 0 : 1);
   }
   int status = 0;
@@ -63,4 +57,26 @@ inline SmallDiskRun RunOnSmallDisk(const std::filesystem::path& folder, std::siz
   if (WIFSIGNALED(status)) return SmallDiskRun::kCrashed;
   if (WEXITSTATUS(status) == small_disk_detail::kSkippedExit) return SmallDiskRun::kSkipped;
   return WEXITSTATUS(status) == 0 ? SmallDiskRun::kPassed : SmallDiskRun::kFailed;
+}
+
+}  // namespace small_disk_detail
+
+// Mounts a tmpfs of `bytes` at folder (created) in a child process and runs body there.
+inline SmallDiskRun RunOnSmallDisk(const std::filesystem::path& folder, std::size_t bytes,
+                                   const std::function<bool()>& body) {
+  std::filesystem::create_directories(folder);
+  const std::string size = "size=" + std::to_string(bytes);
+  return small_disk_detail::RunWithOwnMount(
+      [&] { return ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) == 0; }, body);
+}
+
+// Binds the existing folder onto itself read-only in a child process and runs body there.
+inline SmallDiskRun RunWithReadOnlyFolder(const std::filesystem::path& folder,
+                                          const std::function<bool()>& body) {
+  return small_disk_detail::RunWithOwnMount(
+      [&] {
+        return ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+               ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+      },
+      body);
 }

@@ -12,10 +12,20 @@
 
 #include "platform/paths/device_path.h"
 
+// Where roots go whose files are rewritten thousands of times (fuzzing): memory-backed where the
+// machine has such a folder, so a run costs no disk writes.
+inline std::filesystem::path MemoryBackedTempFolder() {
+  std::error_code ignored;
+  if (std::filesystem::is_directory("/dev/shm", ignored)) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 class TempDeviceRoot {
  public:
-  explicit TempDeviceRoot(const std::string& purpose = "root") : previous_(DeviceRoot()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / ("skarlund-" + purpose + "-XXXXXX")).string();
+  explicit TempDeviceRoot(const std::string& purpose = "root",
+                          const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+      : previous_(DeviceRoot()) {
+    std::string pattern = (parent / ("skarlund-" + purpose + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary device root");
     path_ = pattern;
     SetDeviceRoot(path_.string());

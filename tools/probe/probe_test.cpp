@@ -110,6 +110,7 @@ TEST_F(ProbeTest, MixedLanguageInputOffersTheOtherSurfacesWords) {
   const std::vector<std::u16string> mixed = CandidatesFor(*engine_, qwerty, keys, recent, true);
   EXPECT_THAT(english, ::testing::Not(::testing::Contains(u"Stra\u00DFe")));
   EXPECT_THAT(mixed, ::testing::Contains(u"Stra\u00DFe"));
+  EXPECT_EQ(std::count(mixed.begin(), mixed.end(), u"Strasse"), 1);
   // English "hand" and German "Hand", once.
   const std::vector<std::u16string> hand =
       CandidatesFor(*engine_, qwerty, KeysFor(qwerty, *engine_, u"Hand"), recent, true);

@@ -9,38 +9,18 @@
 #include <string>
 
 #include "engine/chinese/chinese_dictionaries.h"
+#include "engine/chinese/fuzz/user_dictionary_fuzz_device.h"
 #include "engine/chinese/search_state.h"
 #include "engine/chinese/user_dictionary_writer.h"
 #include "engine/chinese/word_lookups.h"
-#include "platform/testing/temp_device_root.h"
-#include "tools/chsbuild/chs_image_writer.h"
-#include "tools/chsbuild/chs_model.h"
-
-namespace {
-
-constexpr char kReadings[] =
-    "中\tzhong\t900\n国\tguo\t800\n心\txin\t500\n华\thua\t400\n人\tren\t950\n银\tyin\t300\n"
-    "行\txing\t500\n行\thang\t100\n中国\tzhong guo\t800\n银行\tyin hang\t400\n";
-
-TempDeviceRoot& Device() {
-  static TempDeviceRoot* device = [] {
-    auto* made = new TempDeviceRoot("user-dictionary-fuzz");
-    const std::vector<std::uint8_t> image = WriteChsImage(BuildChsModel(ParseReadingTable(kReadings), {}));
-    made->WriteHostFile("Surfaces/chinese/chs.img", std::string(image.begin(), image.end()));
-    return made;
-  }();
-  return *device;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  TempDeviceRoot& device = Device();
+  TempDeviceRoot& device = UserFuzzDevice();
   std::error_code ignored;
-  std::filesystem::remove(device.Host("Surfaces/chinese/chs_user_dic.bin.damaged-1"), ignored);
-  device.WriteHostFile("Surfaces/chinese/chs_user_dic.bin", std::string(data, data + size));
+  std::filesystem::remove(device.Host(std::string(kUserFuzzUserFile) + ".damaged-1"), ignored);
+  device.WriteHostFile(kUserFuzzUserFile, std::string(data, data + size));
   ChineseDictionaries dictionaries;
-  if (!dictionaries.Open(u"\\Surfaces\\chinese")) std::abort();  // the image itself is sound
+  if (!dictionaries.Open(kUserFuzzFolder)) std::abort();  // the image itself is sound
   dictionaries.Publish();
   if (UserDictionary* user = dictionaries.User()) {
     user->Walk(user->RootNode(), 0, 40);
