@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sqlite3.h>
+
 #include "platform/paths/device_path.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/temp_device_root.h"
@@ -40,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static TempDeviceRoot* roots[2] = {new TempDeviceRoot("registry-fuzz-a", MemoryBackedTempFolder()),
                                      new TempDeviceRoot("registry-fuzz-b", MemoryBackedTempFolder())};
   static int turn = 0;
+  // SQLite's own random numbers (file names, log salts) would make runs from one seed differ.
+  sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, 1, nullptr);
   TempDeviceRoot& root = *roots[turn ^= 1];
   SetDeviceRoot(root.Path().string());
   std::error_code ignored;
