@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <string_view>
@@ -72,17 +73,21 @@ _Unwind_Reason_Code VisitFrame(_Unwind_Context* context, void* argument) {
 }
 
 // The keyboard's live allocations: an open-addressed table of address and size in pages of its
-// own, grown by doubling.
+// own, made again without its removed slots when half full, twice the size when a quarter holds
+// live ones. Its pages are all touched when made, so that filling it does not show as growth of
+// the resident memory measured meanwhile.
 struct Slot {
   std::uintptr_t address;  // 0 empty, 1 removed
   std::size_t size;
 };
 constexpr std::uintptr_t kEmpty = 0;
 constexpr std::uintptr_t kRemoved = 1;
+constexpr std::size_t kFirstCapacity = std::size_t{1} << 20;
 
 std::mutex tableMutex;
 Slot* table = nullptr;
 std::size_t capacity = 0;  // a power of two
+std::size_t live = 0;
 std::size_t occupied = 0;  // live and removed slots
 std::size_t liveBytes = 0;
 // Whether the table holds anything to forget, read by every free().
@@ -92,7 +97,9 @@ thread_local bool inCount = false;
 Slot* MapSlots(std::size_t count) {
   void* pages =
       mmap(nullptr, count * sizeof(Slot), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  return pages == MAP_FAILED ? nullptr : static_cast<Slot*>(pages);
+  if (pages == MAP_FAILED) return nullptr;
+  std::memset(pages, 0, count * sizeof(Slot));
+  return static_cast<Slot*>(pages);
 }
 
 std::size_t SlotOf(std::uintptr_t address, std::size_t mask) {
@@ -105,30 +112,30 @@ void PlaceSlot(Slot* slots, std::size_t mask, std::uintptr_t address, std::size_
   slots[i] = {address, size};
 }
 
-bool Grow() {
-  const std::size_t newCapacity = capacity ? capacity * 2 : std::size_t{1} << 20;
+bool Rehash() {
+  const std::size_t newCapacity = capacity == 0         ? kFirstCapacity
+                                  : live * 4 > capacity ? capacity * 2
+                                                        : capacity;
   Slot* slots = MapSlots(newCapacity);
   if (!slots) return false;
-  occupied = 0;
   for (std::size_t i = 0; i < capacity; ++i) {
-    if (table[i].address > kRemoved) {
-      PlaceSlot(slots, newCapacity - 1, table[i].address, table[i].size);
-      ++occupied;
-    }
+    if (table[i].address > kRemoved) PlaceSlot(slots, newCapacity - 1, table[i].address, table[i].size);
   }
   if (table) munmap(table, capacity * sizeof(Slot));
   table = slots;
   capacity = newCapacity;
+  occupied = live;
   holding.store(true, std::memory_order_release);
   return true;
 }
 
 void Remember(void* pointer) {
   const std::lock_guard lock(tableMutex);
-  if ((occupied + 1) * 2 > capacity && !Grow()) return;
+  if ((occupied + 1) * 2 > capacity && !Rehash()) return;
   const std::size_t size = malloc_usable_size(pointer);
   PlaceSlot(table, capacity - 1, reinterpret_cast<std::uintptr_t>(pointer), size);
   ++occupied;
+  ++live;
   liveBytes += size;
 }
 
@@ -141,6 +148,7 @@ void Forget(void* pointer) {
     if (table[i].address == address) {
       liveBytes -= table[i].size;
       table[i].address = kRemoved;
+      --live;
       return;
     }
   }
@@ -253,6 +261,10 @@ KeyboardHeapCount::KeyboardHeapCount(const std::string& keyboardFolder) {
   dl_iterate_phdr(&AddRanges, const_cast<std::string*>(&folder));
   std::sort(ranges, ranges + rangeCount,
             [](const LoadedRange& a, const LoadedRange& b) { return a.start < b.start; });
+  {
+    const std::lock_guard lock(tableMutex);
+    Rehash();
+  }
   counting.store(true, std::memory_order_release);
 }
 
@@ -262,7 +274,7 @@ KeyboardHeapCount::~KeyboardHeapCount() {
   holding.store(false, std::memory_order_release);
   if (table) munmap(table, capacity * sizeof(Slot));
   table = nullptr;
-  capacity = occupied = liveBytes = 0;
+  capacity = live = occupied = liveBytes = 0;
 }
 
 std::size_t KeyboardHeapCount::LiveBytes() const {

@@ -3,7 +3,8 @@
 // tapped one after another, every paint and every commit as a person's typing makes them.
 // - Memory: resident memory and the heap in use are read after a warm-up and again after 10,000
 //   more keys, the heap split between the keyboard's modules and the stand-in. The benchmark
-//   fails when the keyboard's grows by more than a kilobyte a key.
+//   fails (reports an error, and the run exits with 1) when the keyboard's heap grows by more
+//   than a kilobyte a key, or the resident memory by more than 2 MiB.
 // - Speed: the time from a tap to the screen it paints, over 12,000 taps after the warm-up.
 
 #include <benchmark/benchmark.h>
@@ -125,13 +126,22 @@ TypingDevice& Device() {
   return device;
 }
 
-// The keyboard may keep what it learns from the words typed, but not a kilobyte a key.
+// The keyboard may keep what it learns from the words typed, but not a kilobyte a key; the whole
+// device keeps to 2 MiB more over the measured keys.
 constexpr double kMostKeyboardBytesPerKey = 1024;
+constexpr long kMostResidentGrowthKibibytes = 2048;
+
+bool failed = false;
+
+void Fail(benchmark::State& state, const std::string& reason) {
+  failed = true;
+  state.SkipWithError(reason.c_str());
+}
 
 void BM_MemoryOverTenThousandKeys(benchmark::State& state) {
   for (auto _ : state) {
     TypingDevice& device = Device();
-    if (!device.Installed()) return state.SkipWithError("the package did not install");
+    if (!device.Installed()) return Fail(state, "the package did not install");
     // The script is made before the count and the first reading: its own memory does not count.
     const std::vector<ScriptCommand> warmUp = Taps(0, kWarmUpKeys);
     const std::vector<ScriptCommand> measured = Taps(kWarmUpKeys, kMeasuredKeys);
@@ -162,9 +172,11 @@ void BM_MemoryOverTenThousandKeys(benchmark::State& state) {
     state.SetLabel("keyboard: " + modules);
     const double perKey = keyboardGrowth / kMeasuredKeys;
     if (perKey > kMostKeyboardBytesPerKey) {
-      state.SkipWithError(("the keyboard's heap grew by " + std::to_string(std::lround(perKey)) +
-                           " bytes a key, more than 1 kB")
-                              .c_str());
+      Fail(state, "the keyboard's heap grew by " + std::to_string(std::lround(perKey)) +
+                      " bytes a key, more than 1 kB");
+    } else if (residentAfter - residentBefore > kMostResidentGrowthKibibytes) {
+      Fail(state, "the resident memory grew by " + std::to_string(residentAfter - residentBefore) +
+                      " KiB, more than 2 MiB");
     }
   }
 }
@@ -174,7 +186,7 @@ BENCHMARK(BM_MemoryOverTenThousandKeys)->Iterations(1)->Unit(benchmark::kMillise
 // screen composed as the person then sees it. The warm-up's keys are not timed.
 void BM_TapToPaintedScreen(benchmark::State& state) {
   TypingDevice& device = Device();
-  if (!device.Installed()) return state.SkipWithError("the package did not install");
+  if (!device.Installed()) return Fail(state, "the package did not install");
   std::vector<std::vector<ScriptCommand>> taps;
   for (int i = 0; i < kMeasuredTaps; ++i) taps.push_back(Taps(kWarmUpKeys + i, 1));
   std::ostringstream errors;
@@ -191,3 +203,11 @@ void BM_TapToPaintedScreen(benchmark::State& state) {
 BENCHMARK(BM_TapToPaintedScreen)->Iterations(kMeasuredTaps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return failed ? 1 : 0;
+}
