@@ -42,6 +42,7 @@ LoadedRange ranges[kMaxRanges];
 std::size_t rangeCount = 0;
 std::atomic<bool> counting{false};
 
+// An address outside every range lies in a module loaded since the count began: the keyboard's.
 Owner OwnerOf(std::uintptr_t address) {
   const LoadedRange* first = ranges;
   const LoadedRange* after =
