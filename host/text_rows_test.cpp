@@ -66,7 +66,7 @@ TEST(WrappedRowsTest, WrappingOnlyWhatChangedGivesTheRowsOfAWholeWrap) {
           << c.name << ": \"" << std::string(text.begin(), text.end()) << '"';
   }
   // Edits anywhere in the text, and a change of width among them.
-  std::mt19937 random(26);
+  std::mt19937 random(12345);
   std::u16string text = u"the quick brown fox jumps over the lazy dog";
   WrappedRows wrapped;
   for (int edit = 0; edit < 500; ++edit) {
