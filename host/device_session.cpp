@@ -1,5 +1,6 @@
 #include "host/device_session.h"
 
+#include "platform/registry/registry.h"
 #include "platform/windows/window_host.h"
 
 DeviceSession::NaturalScreen::NaturalScreen(int width, int height, int rotation)
@@ -33,6 +34,11 @@ void DeviceSession::ShowOptions() {
 void DeviceSession::Pump() { DispatchPendingMessages(); }
 
 void DeviceSession::Follow() {
-  panel_.Follow();
+  // Taken before following: a change made meanwhile, the panel's own writes too, is followed next time.
+  const std::uint64_t stamp = RegistryChangeStamp();
+  if (stamp != followedStamp_) {
+    panel_.Follow();
+    followedStamp_ = stamp;
+  }
   DispatchPendingMessages();
 }

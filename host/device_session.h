@@ -2,6 +2,8 @@
 // The device as one person sees it: the screen, the focused application with its text field and
 // the input panel below it, on whatever clock the host installed. `run` and `play` both drive one.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "host/field_window.h"
@@ -26,6 +28,7 @@ class DeviceSession {
   // Runs the messages that are ready.
   void Pump();
   // Follows the device's input-panel state (another process may have changed it), then pumps.
+  // The state lives in the registry, which is read again only once something changed it.
   void Follow();
   const TextField& Field() const { return field_; }
   const InputPanel& Panel() const { return panel_; }
@@ -40,4 +43,5 @@ class DeviceSession {
   TextField field_;
   InputPanel panel_;
   FieldWindow window_;
+  std::optional<std::uint64_t> followedStamp_;  // the registry as the panel last followed it
 };

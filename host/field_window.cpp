@@ -34,6 +34,10 @@ std::u16string Shown(std::u16string_view text) {
   return shown;
 }
 
+int ShownWidth(HDC dc, std::u16string_view text) {
+  return text.find(u'\t') == std::u16string_view::npos ? TextWidth(dc, text) : TextWidth(dc, Shown(text));
+}
+
 }  // namespace
 
 FieldWindow::FieldWindow(const TextField& field, std::function<int()> panelTop,
@@ -66,9 +70,8 @@ FieldWindow::~FieldWindow() {
 }
 
 std::vector<TextRow> FieldWindow::Rows(std::u16string_view text) const {
-  const std::u16string shown = Shown(text);
-  return WrapRows(shown, TextAreaWidth(),
-                  [this](std::u16string_view piece) { return TextWidth(measure_, piece); });
+  return rows_.Wrap(text, TextAreaWidth(),
+                    [this](std::u16string_view piece) { return ShownWidth(measure_, piece); });
 }
 
 int FieldWindow::TextAreaWidth() const {
@@ -127,8 +130,8 @@ void FieldWindow::DrawField(HDC dc, const RECT& box) {
   SetTextColor(dc, kInkColour);
   const int padding = kPaddingUnits * unit_;
   const int lineHeight = kLineUnits * unit_;
-  const std::u16string shown = Shown(field_.Text());
-  const std::vector<TextRow> rows = Rows(field_.Text());
+  const std::u16string& text = field_.Text();
+  const std::vector<TextRow> rows = Rows(text);
   const std::size_t caret = field_.Caret();
   const std::size_t caretRow = RowOfPosition(rows, caret);
   // Scrolls as little as it takes to bring the caret's row into the box.
@@ -139,24 +142,25 @@ void FieldWindow::DrawField(HDC dc, const RECT& box) {
   const std::size_t selectionStart = field_.SelectionStart();
   const std::size_t selectionEnd = field_.SelectionEnd();
   for (std::size_t row = firstRow_; row < rows.size() && row < firstRow_ + visibleRows; ++row) {
-    const std::u16string_view text =
-        std::u16string_view(shown).substr(rows[row].start, rows[row].end - rows[row].start);
+    const std::u16string shownRow =
+        Shown(std::u16string_view(text).substr(rows[row].start, rows[row].end - rows[row].start));
+    const std::u16string_view shown = shownRow;
     const int x = box.left + padding;
     const int y = box.top + padding + static_cast<int>(row - firstRow_) * lineHeight;
     const std::size_t from = std::clamp(selectionStart, rows[row].start, rows[row].end);
     const std::size_t to = std::clamp(selectionEnd, rows[row].start, rows[row].end);
     if (from < to) {
-      const RECT selected{x + TextWidth(dc, text.substr(0, from - rows[row].start)), y,
-                          x + TextWidth(dc, text.substr(0, to - rows[row].start)), y + lineHeight};
+      const RECT selected{x + TextWidth(dc, shown.substr(0, from - rows[row].start)), y,
+                          x + TextWidth(dc, shown.substr(0, to - rows[row].start)), y + lineHeight};
       FillRect(dc, &selected, highlight_);
     }
     RECT rowRect{x, y, box.right - padding, y + lineHeight};
-    if (!text.empty())
-      DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rowRect,
+    if (!shown.empty())
+      DrawTextW(dc, shown.data(), static_cast<int>(shown.size()), &rowRect,
                 DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (row == caretRow) {
       // A caret after blanks that hang past the edge stays at the edge.
-      const int caretX = std::min<int>(x + TextWidth(dc, text.substr(0, caret - rows[row].start)),
+      const int caretX = std::min<int>(x + TextWidth(dc, shown.substr(0, caret - rows[row].start)),
                                        box.right - padding - unit_);
       const RECT caretRect{caretX, y + unit_, caretX + unit_, y + lineHeight - unit_};
       FillRect(dc, &caretRect, ink_);

@@ -47,4 +47,5 @@ class FieldWindow {
   HDC measure_ = nullptr;  // holds the font, to measure text between paints
   HWND window_ = nullptr;
   std::size_t firstRow_ = 0;  // the row at the top of the field
+  mutable WrappedRows rows_;  // the field's text as last wrapped
 };

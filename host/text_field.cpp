@@ -15,7 +15,7 @@ constexpr UINT kVirtualKeyV = 0x56;
 constexpr UINT kVirtualKeyX = 0x58;
 constexpr UINT kVirtualKeyY = 0x59;
 constexpr UINT kVirtualKeyZ = 0x5A;
-// Older steps are forgotten, so a long session does not hold every text it ever had.
+// Older steps are forgotten, so a long session's undo does not grow without end.
 constexpr std::size_t kUndoSteps = 1000;
 
 bool IsBlank(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\n'; }
@@ -32,10 +32,7 @@ TextField::TextField() : layout_(&LinesOf) {}
 void TextField::Insert(std::u16string_view text) {
   if (text.empty() && caret_ == anchor_) return;
   BeforeEdit();
-  EraseSelection();
-  text_.insert(caret_, text);
-  caret_ += text.size();
-  anchor_ = caret_;
+  ReplaceSelection(text);
   // A word ends with the blank after it; the next word is a step of its own.
   if (!text.empty() && IsBlank(text.back())) CloseUndoStep();
 }
@@ -97,7 +94,7 @@ void TextField::ApplyCommand(UINT virtualKey) {
       CurrentHostServices().SetClipboardText(Selected());
       CloseUndoStep();
       BeforeEdit();
-      EraseSelection();
+      ReplaceSelection({});
       return CloseUndoStep();
     case kVirtualKeyV:
       if (const std::optional<std::u16string> pasted = CurrentHostServices().ClipboardText()) {
@@ -107,9 +104,9 @@ void TextField::ApplyCommand(UINT virtualKey) {
       }
       return;
     case kVirtualKeyZ:
-      return Restore(undo_, redo_);
+      return Restore(true);
     case kVirtualKeyY:
-      return Restore(redo_, undo_);
+      return Restore(false);
     default:
       return;  // save and the rest mean nothing to a lone field
   }
@@ -132,7 +129,7 @@ void TextField::DeleteOrSelect(bool forward, Step step) {
   } else {
     BeforeEdit();
   }
-  EraseSelection();
+  ReplaceSelection({});
 }
 
 std::size_t TextField::Previous(std::size_t from, Step step) const {
@@ -192,27 +189,45 @@ std::u16string TextField::Selected() const {
   return text_.substr(SelectionStart(), SelectionEnd() - SelectionStart());
 }
 
-void TextField::EraseSelection() {
+void TextField::ReplaceSelection(std::u16string_view text) {
   const std::size_t start = SelectionStart();
-  text_.erase(start, SelectionEnd() - start);
-  caret_ = anchor_ = start;
+  const std::size_t length = SelectionEnd() - start;
+  std::vector<Edit>& edits = undo_.back().edits;
+  Edit* last = edits.empty() ? nullptr : &edits.back();
+  if (last && start >= last->position && start + length <= last->position + last->inserted.size()) {
+    // Typing on within what the step inserted (the keyboard rewriting its inline word) stays one edit.
+    last->inserted.replace(start - last->position, length, text);
+  } else {
+    edits.push_back({start, text_.substr(start, length), std::u16string(text)});
+  }
+  text_.replace(start, length, text);
+  caret_ = anchor_ = start + text.size();
 }
 
 void TextField::BeforeEdit() {
   redo_.clear();
   if (stepOpen_) return;
-  if (undo_.size() == kUndoSteps) undo_.erase(undo_.begin());
-  undo_.push_back({text_, caret_, anchor_});
+  if (undo_.size() == kUndoSteps) undo_.pop_front();
+  undo_.push_back({{}, {caret_, anchor_}, {}});
   stepOpen_ = true;
 }
 
-void TextField::Restore(std::vector<State>& from, std::vector<State>& to) {
+void TextField::Restore(bool undo) {
   CloseUndoStep();
+  std::deque<UndoStep>& from = undo ? undo_ : redo_;
   if (from.empty()) return;
-  to.push_back({text_, caret_, anchor_});
-  State& state = from.back();
-  text_ = std::move(state.text);
-  caret_ = state.caret;
-  anchor_ = state.anchor;
+  UndoStep step = std::move(from.back());
   from.pop_back();
+  // The selection now is where the opposite command comes back to.
+  (undo ? step.after : step.before) = {caret_, anchor_};
+  if (undo) {
+    for (auto edit = step.edits.rbegin(); edit != step.edits.rend(); ++edit)
+      text_.replace(edit->position, edit->inserted.size(), edit->removed);
+  } else {
+    for (const Edit& edit : step.edits) text_.replace(edit.position, edit.removed.size(), edit.inserted);
+  }
+  const Selection& selection = undo ? step.before : step.after;
+  caret_ = selection.caret;
+  anchor_ = selection.anchor;
+  (undo ? redo_ : undo_).push_back(std::move(step));
 }

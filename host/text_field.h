@@ -5,6 +5,7 @@
 // Ctrl+Z and Ctrl+Y undo and redo the edits, a typed word at a time.
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,10 +41,22 @@ class TextField {
 
  private:
   enum class Step { Character, Word, Row, Text };
-  struct State {
-    std::u16string text;
+  // One change of the text: `removed` at `position` gave way to `inserted`.
+  struct Edit {
+    std::size_t position;
+    std::u16string removed;
+    std::u16string inserted;
+  };
+  struct Selection {
     std::size_t caret;
     std::size_t anchor;
+  };
+  // What Ctrl+Z takes back at once: its edits in order, and the selection to go back to on
+  // either side of them.
+  struct UndoStep {
+    std::vector<Edit> edits;
+    Selection before;
+    Selection after;
   };
   void ApplyCommand(UINT virtualKey);
   void MoveCaret(std::size_t position, bool extendSelection);
@@ -53,18 +66,20 @@ class TextField {
   std::size_t VerticalNeighbour(bool down) const;
   std::size_t LastPositionInRow(const std::vector<TextRow>& rows, std::size_t row) const;
   std::u16string Selected() const;
-  void EraseSelection();
+  // Replaces the selection with the text, an edit of the open undo step, and puts the caret after it.
+  void ReplaceSelection(std::u16string_view text);
   // Called before the text changes: the edit joins the open undo step or opens a new one.
   void BeforeEdit();
   void CloseUndoStep() { stepOpen_ = false; }
-  void Restore(std::vector<State>& from, std::vector<State>& to);
+  // Undoes the last step (or redoes it, taking it from redo_) and hands it to the other list.
+  void Restore(bool undo);
 
   std::u16string text_;
   std::size_t caret_ = 0;
   std::size_t anchor_ = 0;
   RowLayout layout_;
-  std::vector<State> undo_;
-  std::vector<State> redo_;
+  std::deque<UndoStep> undo_;
+  std::deque<UndoStep> redo_;
   // While a step is open, edits join it: typing a word, with the selections the keyboard makes
   // over its inline text, is one step.
   bool stepOpen_ = false;

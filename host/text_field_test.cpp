@@ -136,6 +136,90 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ControlCharactersAreNotTyped", u"", {{'Q', kDown, 0x11}, {'Q', kDown, 'q'}}, u"q", 1, 1}),
     [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
 
+// Letters, digits and spaces typed as the keyboard sends them.
+std::vector<Key> Typing(std::u16string_view text) {
+  std::vector<Key> keys;
+  for (const char16_t unit : text) {
+    const UINT virtualKey = unit >= u'a' && unit <= u'z' ? unit - u'a' + 'A' : unit;
+    keys.push_back({virtualKey, kDown, unit});
+  }
+  return keys;
+}
+
+std::vector<Key> Then(std::vector<Key> keys, const std::vector<Key>& more) {
+  keys.insert(keys.end(), more.begin(), more.end());
+  return keys;
+}
+
+constexpr Key kBackspace{VK_BACK, kDown, 8};
+constexpr Key kWordLeft{VK_LEFT, kCtrl};
+constexpr Key kSelectRight{VK_RIGHT, kShift};
+
+struct HistoryCase {
+  const char* name;
+  std::vector<Key> keys;
+  // The text after each Ctrl+Z in turn, back to the empty field.
+  std::vector<std::u16string> undone;
+};
+
+void PrintTo(const HistoryCase& history, std::ostream* out) { *out << history.name; }
+
+class TextFieldHistoryTest : public testing::TestWithParam<HistoryCase> {};
+
+// Every step undone in turn, then redone in turn, gives back each text the field had.
+TEST_P(TextFieldHistoryTest, UndoGoesBackStepByStepAndRedoComesForwardAgain) {
+  const HistoryCase& history = GetParam();
+  TextField field;
+  for (const Key& key : history.keys)
+    field.ApplyKeyEvent(key.virtualKey, key.keyState, key.keyState, key.character);
+  const std::u16string typed = field.Text();
+  const std::size_t caret = field.Caret();
+  const std::size_t anchor = field.Anchor();
+  for (const std::u16string& text : history.undone) {
+    field.ApplyKeyEvent('Z', kUndo.keyState, kUndo.keyState, kUndo.character);
+    EXPECT_EQ(field.Text(), text);
+  }
+  field.ApplyKeyEvent('Z', kUndo.keyState, kUndo.keyState, kUndo.character);
+  EXPECT_EQ(field.Text(), u"") << "nothing is left to undo";
+  std::vector<std::u16string> redone(history.undone.rbegin() + 1, history.undone.rend());
+  redone.push_back(typed);
+  for (const std::u16string& text : redone) {
+    field.ApplyKeyEvent('Y', kRedo.keyState, kRedo.keyState, kRedo.character);
+    EXPECT_EQ(field.Text(), text);
+  }
+  EXPECT_EQ(field.Caret(), caret);
+  EXPECT_EQ(field.Anchor(), anchor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TextFieldHistoryTest,
+    testing::Values(
+        HistoryCase{"WordsAreStepsOfTheirOwn", Typing(u"one two three"), {u"one two ", u"one ", u""}},
+        HistoryCase{"BackspaceReachesPastWhatTheStepTyped",
+                    Then(Typing(u"ab cd"), {kBackspace, kBackspace, kBackspace, kBackspace}),
+                    {u"ab ", u""}},
+        HistoryCase{"TypingOverAWordInTheMiddle",
+                    Then(Then(Typing(u"one two three "),
+                              {kWordLeft, kWordLeft, kSelectRight, kSelectRight, kSelectRight}),
+                         Typing(u"2")),
+                    {u"one two three ", u"one two ", u"one ", u""}},
+        HistoryCase{"DeletingAfterTypingElsewhere",
+                    Then(Then(Typing(u"big cat "), {kWordLeft, kWordLeft}),
+                         Then(Typing(u"a "), {{VK_DELETE, kDown}, {VK_DELETE, kDown}})),
+                    {u"a big cat ", u"big cat ", u"big ", u""}},
+        HistoryCase{
+            "CutAndPaste",
+            Then(Typing(u"hi "), {{'A', kCtrl, 1}, {'X', kCtrl, 24}, {'V', kCtrl, 22}, {'V', kCtrl, 22}}),
+            {u"hi ", u"", u"hi ", u""}}),
+    [](const testing::TestParamInfo<HistoryCase>& info) { return info.param.name; });
+
+TEST(TextFieldTest, UndoKeepsTheLastThousandSteps) {
+  TextField field;
+  for (int i = 0; i < 1001; ++i) field.Insert(u"a ");
+  for (int i = 0; i < 1001; ++i) field.ApplyKeyEvent('Z', kUndo.keyState, kUndo.keyState, kUndo.character);
+  EXPECT_EQ(field.Text(), u"a ");
+}
+
 TEST(TextFieldTest, TabPressCarriesItsDownBitInTheShiftWord) {
   TextField field;
   // The keyboard's Tab: a press with key state 0 and shift word 0x80, then a release.

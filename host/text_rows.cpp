@@ -36,21 +36,81 @@ std::size_t RowBreak(std::u16string_view text, std::size_t start, std::size_t en
 
 }  // namespace
 
-std::vector<TextRow> WrapRows(std::u16string_view text, int width, const TextMeasure& measure) {
-  std::vector<TextRow> rows;
-  std::size_t lineStart = 0;
+namespace {
+
+// Appends the rows from `start`, where a row starts, on. Stops at the first later row start that
+// `resume` takes and returns it, or npos after the text's last row.
+template <typename Resume>
+std::size_t AppendRows(std::u16string_view text, std::size_t start, int width, const TextMeasure& measure,
+                       std::vector<TextRow>& rows, const Resume& resume) {
+  std::size_t rowStart = start;
   for (;;) {
-    const std::size_t newline = text.find(u'\n', lineStart);
+    const std::size_t newline = text.find(u'\n', rowStart);
     const std::size_t lineEnd = newline == std::u16string_view::npos ? text.size() : newline;
-    std::size_t rowStart = lineStart;
     do {
       const std::size_t rowEnd = RowBreak(text, rowStart, lineEnd, width, measure);
       rows.push_back({rowStart, rowEnd});
       rowStart = rowEnd;
+      if (rowStart < lineEnd && resume(rowStart)) return rowStart;
     } while (rowStart < lineEnd);
-    if (newline == std::u16string_view::npos) return rows;
-    lineStart = newline + 1;
+    if (newline == std::u16string_view::npos) return std::u16string_view::npos;
+    rowStart = newline + 1;
+    if (resume(rowStart)) return rowStart;
   }
+}
+
+bool EndsWord(char16_t unit) { return IsBlank(unit) || unit == u'\n'; }
+
+}  // namespace
+
+std::vector<TextRow> WrapRows(std::u16string_view text, int width, const TextMeasure& measure) {
+  std::vector<TextRow> rows;
+  AppendRows(text, 0, width, measure, rows, [](std::size_t) { return false; });
+  return rows;
+}
+
+const std::vector<TextRow>& WrappedRows::Wrap(std::u16string_view text, int width,
+                                              const TextMeasure& measure) {
+  if (rows_.empty() || width != width_) {
+    rows_ = WrapRows(text, width, measure);
+    text_ = text;
+    width_ = width;
+    return rows_;
+  }
+  if (text == text_) return rows_;
+  // The change: [prefix, old end - suffix) of the old text became [prefix, new end - suffix).
+  const std::size_t shorter = std::min(text.size(), text_.size());
+  const std::size_t prefix =
+      std::mismatch(text.begin(), text.begin() + shorter, text_.begin()).first - text.begin();
+  std::size_t suffix = 0;
+  while (suffix < shorter - prefix && text[text.size() - 1 - suffix] == text_[text_.size() - 1 - suffix])
+    ++suffix;
+  const std::size_t changeEnd = text.size() - suffix;
+  const std::ptrdiff_t moved =
+      static_cast<std::ptrdiff_t>(text.size()) - static_cast<std::ptrdiff_t>(text_.size());
+  // A row's break depends on the words that follow it up to the first that does not fit: a
+  // change in a word may move the break before the row where the word starts, no earlier one.
+  std::size_t wordStart = prefix;
+  while (wordStart > 0 && !EndsWord(text[wordStart - 1])) --wordStart;
+  std::size_t firstRow = RowOfPosition(rows_, wordStart);
+  if (firstRow > 0) --firstRow;
+  std::vector<TextRow> rows(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(firstRow));
+  // Past the change, a row that starts where an old one started (moved along) is followed by the
+  // same rows.
+  auto oldRow = rows_.begin() + static_cast<std::ptrdiff_t>(firstRow);
+  const auto resume = [&](std::size_t start) {
+    if (start < changeEnd) return false;
+    const std::size_t oldStart = start - moved;
+    oldRow = std::lower_bound(oldRow, rows_.end(), oldStart,
+                              [](const TextRow& row, std::size_t position) { return row.start < position; });
+    return oldRow != rows_.end() && oldRow->start == oldStart;
+  };
+  if (AppendRows(text, rows_[firstRow].start, width, measure, rows, resume) != std::u16string_view::npos) {
+    for (; oldRow != rows_.end(); ++oldRow) rows.push_back({oldRow->start + moved, oldRow->end + moved});
+  }
+  rows_ = std::move(rows);
+  text_ = text;
+  return rows_;
 }
 
 std::size_t RowOfPosition(const std::vector<TextRow>& rows, std::size_t position) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,3 +24,17 @@ std::vector<TextRow> WrapRows(std::u16string_view text, int width, const TextMea
 
 // The row a caret position stands in: the last row that starts at or before it.
 std::size_t RowOfPosition(const std::vector<TextRow>& rows, std::size_t position);
+
+// The rows of a field's text kept from one paint to the next: a new text is wrapped again only
+// from the row before the one where the changed word starts, until its rows meet the old ones
+// again past the change; from there the old rows stand, moved along. The rows are those WrapRows
+// gives.
+class WrappedRows {
+ public:
+  const std::vector<TextRow>& Wrap(std::u16string_view text, int width, const TextMeasure& measure);
+
+ private:
+  std::u16string text_;
+  int width_ = 0;
+  std::vector<TextRow> rows_;  // empty before the first text
+};

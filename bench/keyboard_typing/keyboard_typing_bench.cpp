@@ -1,19 +1,24 @@
 // Typing on the installed keyboard as the device's input panel drives it: the build's package
 // installed into a device of its own, the English surface's Full QWERTY keys of the VGA screen
 // tapped one after another, every paint and every commit as a person's typing makes them.
-// Resident memory (and the heap in use) is read after a warm-up and again after 10,000 more keys;
-// the keyboard keeps nothing per key, so it should grow by well under a megabyte.
+// - Memory: resident memory and the heap in use are read after a warm-up and again after 10,000
+//   more keys, the heap split between the keyboard's modules and the stand-in. The benchmark
+//   fails (reports an error, and the run exits with 1) when the keyboard's heap grows by more
+//   than a kilobyte a key, or the resident memory by more than 2 MiB.
+// - Speed: the time from a tap to the screen it paints, over 12,000 taps after the warm-up.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/keyboard_typing/keyboard_heap.h"
 #include "bench/support/resident_memory.h"
 #include "host/answering_host_services.h"
 #include "host/device_session.h"
@@ -27,6 +32,7 @@
 #include "platform/screen/screen.h"
 #include "platform/testing/temp_device_root.h"
 #include "platform/text/utf16.h"
+#include "platform/windows/screen_compositor.h"
 
 namespace {
 
@@ -39,6 +45,7 @@ constexpr const char16_t* kTipSettings[] = {u"101", u"102", u"114", u"117", u"11
 // The first keys load fonts, glyphs, images and dictionary pages once.
 constexpr int kWarmUpKeys = 2000;
 constexpr int kMeasuredKeys = 10000;
+constexpr int kMeasuredTaps = 12000;
 // Common words, so commits teach the dictionary words it has.
 constexpr char kText[] = "the quick brown fox jumps over the lazy dog and then it runs away ";
 
@@ -92,41 +99,115 @@ bool InstallKeyboard(const TempDeviceRoot& root) {
   return true;
 }
 
+// A device with the keyboard installed, its VGA screen and a virtual clock. One serves every
+// benchmark of the run: the keyboard's module is never unloaded once loaded, and a second device
+// would load a second copy beside it.
+class TypingDevice {
+ public:
+  TypingDevice() : root_("typing-bench"), services_({}) {
+    installed_ = InstallKeyboard(root_);
+    ConfigureScreen(480, 640, 0);
+    InstallClock(clock_);
+  }
+  ~TypingDevice() { InstallClock(std::make_shared<RealClock>()); }
+  bool Installed() const { return installed_; }
+  VirtualClock& Clock() { return *clock_; }
+  std::string KeyboardFolder() const { return root_.Host("Program Files/Skarlund").string(); }
+
+ private:
+  TempDeviceRoot root_;
+  const AnsweringHostServices services_;
+  bool installed_ = false;
+  std::shared_ptr<VirtualClock> clock_ = std::make_shared<VirtualClock>();
+};
+
+TypingDevice& Device() {
+  static TypingDevice device;
+  return device;
+}
+
+// The keyboard may keep what it learns from the words typed, but not a kilobyte a key; the whole
+// device keeps to 2 MiB more over the measured keys.
+constexpr double kMostKeyboardBytesPerKey = 1024;
+constexpr long kMostResidentGrowthKibibytes = 2048;
+
+bool failed = false;
+
+void Fail(benchmark::State& state, const std::string& reason) {
+  failed = true;
+  state.SkipWithError(reason.c_str());
+}
+
 void BM_MemoryOverTenThousandKeys(benchmark::State& state) {
   for (auto _ : state) {
-    TempDeviceRoot root("typing-bench");
-    const AnsweringHostServices services({});
-    if (!InstallKeyboard(root)) {
-      state.SkipWithError("the package did not install");
-      return;
-    }
-    ConfigureScreen(480, 640, 0);
-    const auto clock = std::make_shared<VirtualClock>();
-    InstallClock(clock);
+    TypingDevice& device = Device();
+    if (!device.Installed()) return Fail(state, "the package did not install");
+    // The script is made before the count and the first reading: its own memory does not count.
+    const std::vector<ScriptCommand> warmUp = Taps(0, kWarmUpKeys);
+    const std::vector<ScriptCommand> measured = Taps(kWarmUpKeys, kMeasuredKeys);
+    const KeyboardHeapCount keyboardHeap(device.KeyboardFolder());
     std::ostringstream errors;
-    {
-      DeviceSession session(480, 640, 0);
-      ScriptPlayer player(session, *clock, errors);
-      // The script is made before the first reading: its own memory does not count.
-      const std::vector<ScriptCommand> measured = Taps(kWarmUpKeys, kMeasuredKeys);
-      player.Play(Taps(0, kWarmUpKeys));
-      const long before = ResidentKibibytes();
-      const std::size_t heapBefore = mallinfo2().uordblks;
-      player.Play(measured);
-      const long after = ResidentKibibytes();
-      const std::size_t heapAfter = mallinfo2().uordblks;
-      state.counters["keys"] = kMeasuredKeys;
-      state.counters["rss_before_kib"] = static_cast<double>(before);
-      state.counters["rss_after_kib"] = static_cast<double>(after);
-      state.counters["rss_growth_kib"] = static_cast<double>(after - before);
-      // The heap in use, which the resident size hides behind pages malloc keeps.
-      state.counters["heap_growth_kib"] =
-          (static_cast<double>(heapAfter) - static_cast<double>(heapBefore)) / 1024;
-      state.counters["field_units"] = static_cast<double>(session.Field().Text().size());
+    DeviceSession session(480, 640, 0);
+    ScriptPlayer player(session, device.Clock(), errors);
+    player.Play(warmUp);
+    const long residentBefore = ResidentKibibytes();
+    const std::size_t heapBefore = HeapInUseBytes();
+    const std::size_t keyboardBefore = keyboardHeap.LiveBytes();
+    player.Play(measured);
+    const long residentAfter = ResidentKibibytes();
+    const double heapGrowth = static_cast<double>(HeapInUseBytes()) - static_cast<double>(heapBefore);
+    const double keyboardGrowth =
+        static_cast<double>(keyboardHeap.LiveBytes()) - static_cast<double>(keyboardBefore);
+    state.counters["keys"] = kMeasuredKeys;
+    state.counters["rss_before_kib"] = static_cast<double>(residentBefore);
+    state.counters["rss_growth_kib"] = static_cast<double>(residentAfter - residentBefore);
+    // The heap in use, which the resident size hides behind pages malloc keeps, split between
+    // the keyboard's modules and the stand-in round them.
+    state.counters["keyboard_heap_kib"] = static_cast<double>(keyboardHeap.LiveBytes()) / 1024;
+    state.counters["keyboard_heap_growth_kib"] = keyboardGrowth / 1024;
+    state.counters["stand_in_heap_growth_kib"] = (heapGrowth - keyboardGrowth) / 1024;
+    state.counters["field_units"] = static_cast<double>(session.Field().Text().size());
+    std::string modules;
+    for (const std::string& module : keyboardHeap.Modules()) modules += (modules.empty() ? "" : " ") + module;
+    state.SetLabel("keyboard: " + modules);
+    const double perKey = keyboardGrowth / kMeasuredKeys;
+    if (perKey > kMostKeyboardBytesPerKey) {
+      Fail(state, "the keyboard's heap grew by " + std::to_string(std::lround(perKey)) +
+                      " bytes a key, more than 1 kB");
+    } else if (residentAfter - residentBefore > kMostResidentGrowthKibibytes) {
+      Fail(state, "the resident memory grew by " + std::to_string(residentAfter - residentBefore) +
+                      " KiB, more than 2 MiB");
     }
-    InstallClock(std::make_shared<RealClock>());
   }
 }
 BENCHMARK(BM_MemoryOverTenThousandKeys)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// One tap as a person types it, from the finger's press through every paint it brings to the
+// screen composed as the person then sees it. The warm-up's keys are not timed.
+void BM_TapToPaintedScreen(benchmark::State& state) {
+  TypingDevice& device = Device();
+  if (!device.Installed()) return Fail(state, "the package did not install");
+  std::vector<std::vector<ScriptCommand>> taps;
+  for (int i = 0; i < kMeasuredTaps; ++i) taps.push_back(Taps(kWarmUpKeys + i, 1));
+  std::ostringstream errors;
+  DeviceSession session(480, 640, 0);
+  ScriptPlayer player(session, device.Clock(), errors);
+  player.Play(Taps(0, kWarmUpKeys));
+  std::size_t next = 0;
+  for (auto _ : state) {
+    player.Play(taps[next++ % taps.size()]);
+    benchmark::DoNotOptimize(ComposeScreen());
+  }
+  state.counters["field_units"] = static_cast<double>(session.Field().Text().size());
+}
+BENCHMARK(BM_TapToPaintedScreen)->Iterations(kMeasuredTaps)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return failed ? 1 : 0;
+}

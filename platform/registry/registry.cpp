@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -190,4 +191,31 @@ LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD*
     if (named != ERROR_SUCCESS || !keyClass) return named;
     return CopyName(u"", keyClass, classLength);
   });
+}
+
+std::uint64_t RegistryChangeStamp() {
+  static std::atomic<std::uint64_t> stamps{0};
+  // What the last call saw, kept under the registry's call lock: this process's connection, the
+  // rows it changed itself, and the version that other connections' commits move on.
+  struct Seen {
+    sqlite3* db = nullptr;
+    std::string path;
+    std::int64_t dataVersion = -1;
+    std::int64_t ownChanges = -1;
+    std::uint64_t stamp = 0;
+  };
+  static Seen seen;
+  const std::string path = RegistryDatabasePath();
+  std::uint64_t stamp = 0;
+  const LONG result = RunRegistryCall(path, [&](sqlite3* db) -> LONG {
+    Statement version(db, "PRAGMA data_version");
+    const std::int64_t dataVersion = version.Step() ? version.Int(0) : -1;
+    const std::int64_t ownChanges = sqlite3_total_changes64(db);
+    if (db != seen.db || path != seen.path || dataVersion != seen.dataVersion ||
+        ownChanges != seen.ownChanges)
+      seen = {db, path, dataVersion, ownChanges, ++stamps};
+    stamp = seen.stamp;
+    return ERROR_SUCCESS;
+  });
+  return result == ERROR_SUCCESS ? stamp : ++stamps;
 }

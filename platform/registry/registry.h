@@ -76,3 +76,8 @@ LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, DWORD* nameLength, D
 // as no write times are kept.
 LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD* reserved, LPWSTR keyClass,
                    DWORD* classLength, void* lastWriteTime);
+
+// The same at two calls only if no process of the device changed the registry in between, so what
+// was read before still holds. It may also move on when nothing changed: after the device root
+// changed, or when the registry cannot be read.
+std::uint64_t RegistryChangeStamp();

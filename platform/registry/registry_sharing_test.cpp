@@ -203,4 +203,20 @@ TEST_F(RegistrySharingTest, ARegistryThatCannotBeWrittenStillReads) {
   }
 }
 
+TEST_F(RegistrySharingTest, TheChangeStampMovesOnWithAWriteOfEitherProcessOnly) {
+  const HKEY key = CreateKey(u"Stamped");
+  ASSERT_NE(key, nullptr);
+  const std::uint64_t first = RegistryChangeStamp();
+  EXPECT_FALSE(GetNumber(key, u"n"));
+  EXPECT_EQ(RegistryChangeStamp(), first) << "a read changes nothing";
+  ASSERT_TRUE(SetNumber(key, u"n", 1));
+  const std::uint64_t written = RegistryChangeStamp();
+  EXPECT_NE(written, first);
+  EXPECT_EQ(RegistryChangeStamp(), written);
+  ASSERT_TRUE(ExitedCleanly(RunInChild([key] { return SetNumber(key, u"n", 2); })));
+  EXPECT_NE(RegistryChangeStamp(), written) << "another process's write";
+  EXPECT_EQ(GetNumber(key, u"n"), 2u);
+  RegCloseKey(key);
+}
+
 }  // namespace
