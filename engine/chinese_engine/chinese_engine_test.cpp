@@ -9,6 +9,7 @@
 #include "engine/chinese/search_state.h"
 #include "engine/chinese_engine/fixture_images.h"
 #include "engine/western_engine/western_engine_fixture.h"
+#include "platform/text/utf16.h"
 
 namespace {
 
@@ -222,6 +223,23 @@ TEST_F(ChineseEngineTest, TheRealImageRanksTheKeysAsTypedBeforeTheirNeighbours) 
   EXPECT_EQ(first("nihaoshijie", corrected), u"你好世界");
   // Letters that spell no word as typed still find the one the fewest neighbours make.
   EXPECT_EQ(first("nihap", corrected), u"你好");
+}
+
+}  // namespace
+
+namespace {
+
+// After a commit the bar offers what follows the word in the dictionary.
+TEST_F(ChineseEngineTest, TheRealImageOffersNextWordsAfterACommittedWord) {
+  const std::optional<std::string> image = BuiltChineseImage();
+  if (!image) GTEST_SKIP() << "the chinese chs.img is not built";
+  device_.WriteHostFile("Surfaces/chinese/chs.img", *image);
+  const auto engine = Make();
+  for (const char16_t* word : {u"我们", u"我", u"中国", u"今天", u"谢谢"}) {
+    FakeRecentWords recent({word});
+    const std::vector<Candidate>* next = engine->GetAssociatedCandidates({}, false, &recent);
+    EXPECT_FALSE(next->empty()) << Utf16ToUtf8(word);
+  }
 }
 
 }  // namespace
