@@ -221,8 +221,16 @@ TEST_F(ChineseEngineTest, TheRealImageRanksTheKeysAsTypedBeforeTheirNeighbours) 
   // The letters as typed make the sentence, though the neighbours make a commoner one (不好世界).
   engine->SetOptions(16);
   EXPECT_EQ(first("nihaoshijie", corrected), u"你好世界");
-  // Letters that spell no word as typed still find the one the fewest neighbours make.
-  EXPECT_EQ(first("nihap", corrected), u"你好");
+  // Letters that spell no whole word as typed still find the one a neighbour makes, after what
+  // the letters as typed spell.
+  engine->SetOptions(0);
+  const std::vector<Candidate>* slipped =
+      engine->GetCandidates(Type(kQwerty, "nihap"), {}, false, false, kQwerty.keyboardType, corrected.Table(),
+                            corrected.Table(), nullptr, false, false, 0, nullptr);
+  ASSERT_FALSE(slipped->empty());
+  EXPECT_EQ(slipped->front().word.View(), u"你");
+  EXPECT_TRUE(std::any_of(slipped->begin(), slipped->end(),
+                          [](const Candidate& c) { return c.word.View() == u"你好"; }));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/chinese/syllable_text.h"
 #include "engine/chinese_engine/chinese_engine.h"
 #include "engine/chinese_engine/exact_keys.h"
+#include "engine/chinese_engine/single_syllables.h"
 #include "engine/core/candidate_list.h"
 #include "engine/core/key_map.h"
 #include "engine/western_engine/western_engine.h"
@@ -145,8 +146,8 @@ std::vector<Candidate>* ChineseEngine::GetCandidates(const std::vector<KeyInput>
   if (composing && recent) AddContext(*collector, *recent, keyLetters);
 
   const std::string exactLetters = ExactLetters(keys, letters, keyboardType);
-  SentenceLattice lattice =
-      SentenceLattice::Build(keyLetters, state.system->Bytes(), state.syllables, chosenSpellingKeys, true);
+  SentenceLattice lattice = SentenceLattice::Build(keyLetters, state.system->Bytes(), state.syllables,
+                                                   chosenSpellingKeys, true, exactLetters);
   if (wholeSentence_) {
     Candidate sentence = ExactSentence(exactLetters, chosenSpellingKeys);
     if (sentence.word.Length() == 0) sentence = lattice.BestPath();
@@ -178,6 +179,7 @@ std::vector<Candidate>* ChineseEngine::GetCandidates(const std::vector<KeyInput>
   // A word reached under two readings, or by two searches, is offered once, where it ranks best.
   RemoveDuplicateCandidates(results_);
   PutExactReadingsFirst(results_, exactLetters);
+  PutSingleSyllablesFirst(results_);
   if (sentenceReading && !results_.empty())
     lattice.ComposeReading(*sentenceReading, results_.front().reading, state.system->Bytes(),
                            state.syllables);
