@@ -51,15 +51,22 @@ void RunTestSet(benchmark::State& state, const std::function<std::unique_ptr<Pin
   state.counters["rss_mb"] = ResidentKibibytes() / 1024.0 - residentBefore;
 }
 
+// Arguments: mistyping correction (on is the device's default), whole sentence (off: tap-first).
 void BM_TestSet_Skarlund(benchmark::State& state) {
-  RunTestSet(state, [] { return MakeSkarlundConverter(false); });
+  const bool correction = state.range(0) != 0;
+  const bool wholeSentence = state.range(1) != 0;
+  RunTestSet(state, [&] { return MakeSkarlundConverter(correction, wholeSentence); });
 }
 void BM_TestSet_Rime(benchmark::State& state) {
   RunTestSet(state, [] { return MakeRimeConverter(SKARLUND_BENCH_DATA_DIR "/rime_user"); });
 }
 void BM_TestSet_GooglePinyin(benchmark::State& state) { RunTestSet(state, MakeGooglePinyinConverter); }
 void BM_TestSet_Sunpinyin(benchmark::State& state) { RunTestSet(state, MakeSunpinyinConverter); }
-BENCHMARK(BM_TestSet_Skarlund)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestSet_Skarlund)
+    ->ArgNames({"correction", "sentence"})
+    ->ArgsProduct({{1, 0}, {1, 0}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestSet_Rime)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestSet_GooglePinyin)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestSet_Sunpinyin)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -68,7 +75,7 @@ BENCHMARK(BM_TestSet_Sunpinyin)->Iterations(1)->Unit(benchmark::kMillisecond);
 // The argument turns mistyping correction on.
 void BM_SkarlundKey(benchmark::State& state) {
   const std::vector<PinyinTestLine> lines = TestSet();
-  const std::unique_ptr<PinyinConverter> converter = MakeSkarlundConverter(state.range(0) != 0);
+  const std::unique_ptr<PinyinConverter> converter = MakeSkarlundConverter(state.range(0) != 0, true);
   if (!converter || lines.empty()) {
     state.SkipWithError("no engine DLL or chinese image in the build's device tree, or no test set");
     return;
