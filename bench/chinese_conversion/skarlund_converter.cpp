@@ -8,20 +8,15 @@
 namespace {
 
 // The Simplified Chinese engine of the build's device tree, opened as the input method opens it;
-// the first candidate is taken until the line is typed, with or without the whole sentence.
+// the first candidate is taken until the line is typed, with the whole sentence on or off.
 class SkarlundConverter final : public PinyinConverter {
  public:
-  SkarlundConverter(std::unique_ptr<SurfaceSession> session, LanguageEngine& engine, LetterLayout layout,
-                    bool wholeSentence)
-      : session_(std::move(session)),
-        engine_(engine),
-        layout_(std::move(layout)),
-        wholeSentence_(wholeSentence) {}
-  std::string Name() const override {
-    return wholeSentence_ ? "skarlund whole sentence" : "skarlund tap-first";
-  }
-  std::u16string Convert(const std::string& pinyin, ConversionScore& score) override {
-    engine_.SetOptions(wholeSentence_ ? kWholeSentenceOption : 0);
+  SkarlundConverter(std::unique_ptr<SurfaceSession> session, LanguageEngine& engine, LetterLayout layout)
+      : session_(std::move(session)), engine_(engine), layout_(std::move(layout)) {}
+  std::string Name() const override { return "skarlund"; }
+  std::optional<std::u16string> Convert(const std::string& pinyin, ConversionMode mode,
+                                        ConversionScore& score) override {
+    engine_.SetOptions(mode == ConversionMode::kWholeSentence ? kWholeSentenceOption : 0);
     const LineConversion line = ConvertLine(pinyin, engine_, layout_);
     for (const double ms : line.msPerKey) score.AddKey(ms);
     return line.text;
@@ -31,7 +26,6 @@ class SkarlundConverter final : public PinyinConverter {
   std::unique_ptr<SurfaceSession> session_;
   LanguageEngine& engine_;
   LetterLayout layout_;
-  bool wholeSentence_;
 };
 
 }  // namespace
@@ -40,7 +34,7 @@ double MillisecondsSince(const std::chrono::steady_clock::time_point& start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::unique_ptr<PinyinConverter> MakeSkarlundConverter(bool mistypingCorrection, bool wholeSentence) {
+std::unique_ptr<PinyinConverter> MakeSkarlundConverter(bool mistypingCorrection) {
   SetDeviceRoot(SKARLUND_BUILD_DEVICE_ROOT);
   std::string error;
   std::unique_ptr<SurfaceSession> session = SurfaceSession::Open(&error);
@@ -49,5 +43,5 @@ std::unique_ptr<PinyinConverter> MakeSkarlundConverter(bool mistypingCorrection,
   LanguageEngine* engine = provider ? provider->GetEngine() : nullptr;
   if (!engine) return nullptr;
   LetterLayout layout = FullQwertyLayout(*provider, *engine, mistypingCorrection);
-  return std::make_unique<SkarlundConverter>(std::move(session), *engine, std::move(layout), wholeSentence);
+  return std::make_unique<SkarlundConverter>(std::move(session), *engine, std::move(layout));
 }
