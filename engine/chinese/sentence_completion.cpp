@@ -14,15 +14,21 @@ Candidate SentenceLattice::LeadingWord() const {
   return Compose(0, last);
 }
 
-Candidate SentenceLattice::BestPathCompleting(Candidate* leadingWord) const {
-  SentenceLattice whole = *this;
-  Candidate sentence = whole.BestPath();
-  if (sentence.word.Length() > 0 && leadingWord) *leadingWord = whole.LeadingWord();
-  if (sentence.word.Length() > 0 || keyCount < 2 || whole.Cell(0, keyCount).HasBest()) return sentence;
+Candidate SentenceLattice::BestPathCompleting(Candidate* leadingWord) {
+  Candidate sentence = BestPath();
+  if (sentence.word.Length() > 0 && leadingWord) *leadingWord = LeadingWord();
+  if (sentence.word.Length() > 0 || keyCount < 2 || Cell(0, keyCount).HasBest()) return sentence;
+  // The copies start from the cells as built, without what the scoring wrote into them.
+  SentenceLattice built = *this;
+  for (LatticeCell& cell : built.cells) {
+    LatticeCell unscored;
+    unscored.syllables = std::move(cell.syllables);
+    cell = std::move(unscored);
+  }
   for (int tail = 1; tail <= kTailLengths && tail < keyCount; ++tail) {
     const int ranges = tailRangeCount[tail - 1];
     if (ranges == 0) continue;
-    SentenceLattice completed = *this;
+    SentenceLattice completed = built;
     std::vector<std::uint16_t>& last = completed.Cell(keyCount - tail, tail).syllables;
     for (int r = 0; r < ranges; ++r) {
       for (int k = tailRanges[tail - 1][r].first; k <= tailRanges[tail - 1][r].last; ++k)

@@ -75,12 +75,12 @@ struct SentenceLattice {
   // The best sentence of the published stores over all keys, or an empty candidate when none is
   // needed (one word takes every key) or none can be made.
   Candidate BestPath();
-  // The best sentence as BestPath makes it, on a copy of this lattice. When no sentence takes
+  // The best sentence as BestPath makes it. When no sentence takes
   // every key and no word does either, the last one to four keys are read as the start of a
   // syllable (a syllable being typed): the sentence of the keys before them joins the best word
   // that syllable ends, and its reading keeps one letter a key. With leadingWord, the sentence's
   // first word goes there too (left as it is without a sentence).
-  Candidate BestPathCompleting(Candidate* leadingWord = nullptr) const;
+  Candidate BestPathCompleting(Candidate* leadingWord = nullptr);
   // After BestPath made a sentence: its first word.
   Candidate LeadingWord() const;
   // The sentence the scoring kept for the keys first..last.
