@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/text/utf16.h"
@@ -22,22 +23,24 @@ struct Answer {
   std::u16string shownReading;  // the reading of the whole keys
 };
 
+// The build's device tree, opened once for every case.
+SurfaceSession& Session() {
+  static const std::unique_ptr<SurfaceSession> session = [] {
+    std::string error;
+    std::unique_ptr<SurfaceSession> opened = SurfaceSession::Open(&error);
+    if (!opened) ADD_FAILURE() << error;
+    return opened;
+  }();
+  if (!session) throw std::runtime_error("no device tree");
+  return *session;
+}
+
 class ChineseTypingTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    session_ = SurfaceSession::Open(&error).release();
-    ASSERT_NE(session_, nullptr) << error;
-  }
-  static void TearDownTestSuite() {
-    delete session_;
-    session_ = nullptr;
-  }
-
   // The surface's engine with the whole-sentence option as given, and its corrected layout.
   static LanguageEngine& Engine(std::u16string_view folder, bool wholeSentence, LetterLayout& layout) {
-    SurfaceProvider* provider = session_->Find(folder);
-    EXPECT_NE(provider, nullptr);
+    SurfaceProvider* provider = Session().Find(folder);
+    if (!provider || !provider->GetEngine()) throw std::runtime_error("no engine for the surface");
     LanguageEngine& engine = *provider->GetEngine();
     engine.SetOptions(wholeSentence ? kWholeSentenceOption : 0);
     layout = FullQwertyLayout(*provider, engine, true);
@@ -64,11 +67,7 @@ class ChineseTypingTest : public ::testing::Test {
     LanguageEngine& engine = Engine(u"chinese", wholeSentence, layout);
     return ConvertLine(typed, engine, layout).text;
   }
-
-  static SurfaceSession* session_;
 };
-
-SurfaceSession* ChineseTypingTest::session_ = nullptr;
 
 std::string Lowered(std::u16string_view reading) {
   std::string letters;
