@@ -1,7 +1,8 @@
 // Our Chinese engine and the Debian pinyin engines that are installed, on the same test set of
-// everyday sentences typed key by key: sentences right, character accuracy, mean and worst time of
-// a key and the resident memory each adds (one row each; an absent engine is skipped). Then the
-// time of one key of our engine alone. SKARLUND_PINYIN_TEST_SET names another test set.
+// everyday sentences typed key by key, as whole sentences and tap-first: sentences right,
+// character accuracy, mean and worst time of a key and the resident memory each adds (one row
+// each; an absent engine is skipped). Then the time of one key of our engine alone.
+// SKARLUND_PINYIN_TEST_SET names another test set.
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,8 @@ void RunTestSet(benchmark::State& state, const std::function<std::unique_ptr<Pin
     state.SkipWithError("the test set is empty or missing");
     return;
   }
+  const ConversionMode mode =
+      state.range(0) != 0 ? ConversionMode::kWholeSentence : ConversionMode::kTapFirst;
   const double residentBefore = ResidentKibibytes() / 1024.0;
   const std::unique_ptr<PinyinConverter> converter = make();
   if (!converter) {
@@ -39,8 +42,14 @@ void RunTestSet(benchmark::State& state, const std::function<std::unique_ptr<Pin
   ConversionScore score;
   for (auto _ : state) {
     score = {};
-    for (const PinyinTestLine& line : lines)
-      score.AddSentence(converter->Convert(line.pinyin, score), line.hanzi);
+    for (const PinyinTestLine& line : lines) {
+      const std::optional<std::u16string> converted = converter->Convert(line.pinyin, mode, score);
+      if (!converted) {
+        state.SkipWithError("no such mode here");
+        return;
+      }
+      score.AddSentence(*converted, line.hanzi);
+    }
   }
   state.SetLabel(converter->Name());
   state.counters["sentences_right"] = static_cast<double>(score.sentencesRight);
@@ -51,18 +60,42 @@ void RunTestSet(benchmark::State& state, const std::function<std::unique_ptr<Pin
   state.counters["rss_mb"] = ResidentKibibytes() / 1024.0 - residentBefore;
 }
 
+// The first argument: the whole sentence (1) or tap-first (0). Ours takes mistyping correction
+// (on is the device's default) as a second.
 void BM_TestSet_Skarlund(benchmark::State& state) {
-  RunTestSet(state, [] { return MakeSkarlundConverter(false); });
+  const bool correction = state.range(1) != 0;
+  RunTestSet(state, [&] { return MakeSkarlundConverter(correction); });
 }
 void BM_TestSet_Rime(benchmark::State& state) {
   RunTestSet(state, [] { return MakeRimeConverter(SKARLUND_BENCH_DATA_DIR "/rime_user"); });
 }
 void BM_TestSet_GooglePinyin(benchmark::State& state) { RunTestSet(state, MakeGooglePinyinConverter); }
 void BM_TestSet_Sunpinyin(benchmark::State& state) { RunTestSet(state, MakeSunpinyinConverter); }
-BENCHMARK(BM_TestSet_Skarlund)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TestSet_Rime)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TestSet_GooglePinyin)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TestSet_Sunpinyin)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_TestSet_Libime(benchmark::State& state) { RunTestSet(state, MakeLibimeConverter); }
+BENCHMARK(BM_TestSet_Skarlund)
+    ->ArgNames({"sentence", "correction"})
+    ->ArgsProduct({{1, 0}, {1, 0}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestSet_Rime)->ArgName("sentence")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestSet_GooglePinyin)
+    ->ArgName("sentence")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestSet_Sunpinyin)
+    ->ArgName("sentence")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestSet_Libime)
+    ->ArgName("sentence")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One sentence of the test set a round, each key a query; the counter is the time of one key.
 // The argument turns mistyping correction on.
@@ -76,7 +109,7 @@ void BM_SkarlundKey(benchmark::State& state) {
   ConversionScore score;
   std::size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(converter->Convert(lines[next].pinyin, score));
+    benchmark::DoNotOptimize(converter->Convert(lines[next].pinyin, ConversionMode::kWholeSentence, score));
     next = (next + 1) % lines.size();
   }
   state.counters["key"] = benchmark::Counter(static_cast<double>(score.keys),

@@ -12,7 +12,8 @@ class GooglePinyinConverter final : public PinyinConverter {
  public:
   ~GooglePinyinConverter() override { ime_pinyin::im_close_decoder(); }
   std::string Name() const override { return "libgooglepinyin"; }
-  std::u16string Convert(const std::string& pinyin, ConversionScore& score) override {
+  std::optional<std::u16string> Convert(const std::string& pinyin, ConversionMode mode,
+                                        ConversionScore& score) override {
     ime_pinyin::im_reset_search();
     std::size_t found = 0;
     for (std::size_t typed = 1; typed <= pinyin.size(); ++typed) {
@@ -21,6 +22,11 @@ class GooglePinyinConverter final : public PinyinConverter {
       ime_pinyin::char16 text[64] = {};
       if (found > 0) ime_pinyin::im_get_candidate(0, text, 63);
       score.AddKey(MillisecondsSince(start));
+    }
+    // Choosing the first candidate until one is left: that one is the whole fixed text.
+    if (mode == ConversionMode::kTapFirst) {
+      for (std::size_t choice = 0; found > 1 && choice < pinyin.size(); ++choice)
+        found = ime_pinyin::im_choose(0);
     }
     ime_pinyin::char16 text[64] = {};
     if (found == 0 || !ime_pinyin::im_get_candidate(0, text, 63)) return u"";

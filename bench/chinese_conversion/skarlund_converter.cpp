@@ -1,41 +1,31 @@
 #include "bench/chinese_conversion/pinyin_converter.h"
 #include "platform/paths/device_path.h"
 #include "platform/text/utf16.h"
+#include "tools/probe/chinese_conversion.h"
 #include "tools/probe/letter_tables.h"
 #include "tools/probe/surface_session.h"
-#include "tools/probe/word_typing.h"
 
 namespace {
 
-constexpr unsigned kWholeSentenceOption = 1u << 4;
-
-// The Simplified Chinese engine of the build's device tree, opened as the input method opens it.
+// The Simplified Chinese engine of the build's device tree, opened as the input method opens it;
+// the first candidate is taken until the line is typed, with the whole sentence on or off.
 class SkarlundConverter final : public PinyinConverter {
  public:
   SkarlundConverter(std::unique_ptr<SurfaceSession> session, LanguageEngine& engine, LetterLayout layout)
-      : session_(std::move(session)), engine_(engine), layout_(std::move(layout)) {
-    engine_.SetOptions(kWholeSentenceOption);
-  }
+      : session_(std::move(session)), engine_(engine), layout_(std::move(layout)) {}
   std::string Name() const override { return "skarlund"; }
-  std::u16string Convert(const std::string& pinyin, ConversionScore& score) override {
-    std::vector<KeyInput> keys;
-    std::vector<std::u16string> candidates;
-    for (const char letter : pinyin) {
-      const std::optional<KeyInput> key = KeyFor(layout_, engine_, static_cast<char16_t>(letter));
-      if (!key) continue;
-      keys.push_back(*key);
-      const auto start = std::chrono::steady_clock::now();
-      candidates = CandidatesFor(engine_, layout_, keys, recent_, false);
-      score.AddKey(MillisecondsSince(start));
-    }
-    return candidates.empty() ? u"" : candidates.front();
+  std::optional<std::u16string> Convert(const std::string& pinyin, ConversionMode mode,
+                                        ConversionScore& score) override {
+    engine_.SetOptions(mode == ConversionMode::kWholeSentence ? kWholeSentenceOption : 0);
+    const LineConversion line = ConvertLine(pinyin, engine_, layout_);
+    for (const double ms : line.msPerKey) score.AddKey(ms);
+    return line.text;
   }
 
  private:
   std::unique_ptr<SurfaceSession> session_;
   LanguageEngine& engine_;
   LetterLayout layout_;
-  CommittedWords recent_;
 };
 
 }  // namespace

@@ -17,7 +17,10 @@ class SunpinyinConverter final : public PinyinConverter {
     return true;
   }
   std::string Name() const override { return "sunpinyin"; }
-  std::u16string Convert(const std::string& pinyin, ConversionScore& score) override {
+  // Only the best sentence: this bench does not choose this engine's candidates one by one.
+  std::optional<std::u16string> Convert(const std::string& pinyin, ConversionMode mode,
+                                        ConversionScore& score) override {
+    if (mode == ConversionMode::kTapFirst) return std::nullopt;
     CQuanpinSegmentor segmentor;
     // The segmentor's helpers, each left disabled: no fuzzy syllables, corrections or fuzzy
     // segments, as the other engines run.

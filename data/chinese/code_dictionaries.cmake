@@ -11,9 +11,11 @@ function(skarlund_code_dictionary)
   cmake_parse_arguments(ARG "" "FOLDER" "CODES" ${ARGN})
   set(source "${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER}.dict.txt")
   list(GET ARG_CODES 1 table)
+  # The surfaces are Simplified: no Traditional form may reach the image.
   add_custom_command(OUTPUT "${source}"
-    COMMAND chsbuild codes ${ARG_CODES} --counts "${chinese_counts}" --out "${source}"
-    DEPENDS chsbuild "${table}" "${chinese_counts}"
+    COMMAND chsbuild codes ${ARG_CODES} --counts "${chinese_counts}" --unihan "${unihan}" --out "${source}"
+    COMMAND chsbuild verify-codes --unihan "${unihan}" "${source}"
+    DEPENDS chsbuild "${table}" "${chinese_counts}" ${unihan_files}
     COMMENT "Gathering the ${ARG_FOLDER} codes" VERBATIM)
   skarlund_dictionary_image(${ARG_FOLDER} "${source}")
 endfunction()

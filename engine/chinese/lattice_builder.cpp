@@ -11,6 +11,8 @@ namespace {
 
 // A syllable covers at most six keys.
 constexpr int kMaxSyllableKeys = 6;
+// A syllable reached through mistyping correction changes at most this many typed letters.
+constexpr int kMaxSubstitutions = 1;
 
 using KeyMasks = std::array<std::uint32_t, SentenceLattice::kMaxKeys>;
 
@@ -81,9 +83,14 @@ const SyllableSpellings& SpellingsOf(const DictionaryBytes& bytes, const Syllabl
 }  // namespace
 
 SentenceLattice SentenceLattice::Build(std::span<const std::string> keyLetters, const DictionaryBytes& bytes,
-                                       const SyllableTable& syllables, int fixedKeys, bool withTail) {
+                                       const SyllableTable& syllables, int fixedKeys, bool withTail,
+                                       std::string_view typed) {
   SentenceLattice lattice(static_cast<int>(keyLetters.size()));
   const int keys = lattice.keyCount;
+  if (typed.size() == keyLetters.size() &&
+      std::all_of(typed.begin(), typed.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+    lattice.typedLetters = typed.substr(0, static_cast<std::size_t>(keys));
+  const bool corrected = !lattice.typedLetters.empty();
   // A choice can't fix more keys than were typed.
   lattice.firstSpan = static_cast<std::int16_t>(fixedKeys > 0 && fixedKeys <= keys ? fixedKeys : 0);
   lattice.flag = 1;
@@ -111,9 +118,19 @@ SentenceLattice SentenceLattice::Build(std::span<const std::string> keyLetters, 
       const int length = end - start + 1;
       if (start == 0 && lattice.firstSpan > 0 && length != lattice.firstSpan) continue;
       std::vector<std::uint16_t>& list = lattice.Cell(start, length).syllables;
+      // The syllables spelled as typed lead; those that change one typed letter follow.
+      std::vector<std::uint16_t> changingOne;
       forEachSyllableOfKey(start, [&](std::uint16_t k) {
         if (static_cast<int>(letters[k].size()) != length || !FitsKeys(letters[k], masks, start, keys))
           return;
+        if (corrected) {
+          const int changed = lattice.Substitutions(start, letters[k]);
+          if (changed > kMaxSubstitutions) return;
+          if (changed > 0) {
+            changingOne.push_back(k);
+            return;
+          }
+        }
         list.push_back(k);
         if (!vague) return;
         for (const std::uint16_t alternative : VagueAlternatives(bytes, syllables, k)) {
@@ -122,10 +139,21 @@ SentenceLattice SentenceLattice::Build(std::span<const std::string> keyLetters, 
             list.push_back(alternative);
         }
       });
+      list.insert(list.end(), changingOne.begin(), changingOne.end());
     }
   }
 
+  // Initials and a partly typed last syllable are too short to tell a slip from a meaning: with
+  // the letters as typed, only those count.
+  if (corrected) {
+    for (int i = 0; i < keys; ++i) masks[i] = 1u << (lattice.typedLetters[i] - 'a');
+  }
   for (int i = 0; i < keys; ++i) {
+    if (corrected) {
+      AddToRanges(lattice.keyRanges[i], lattice.keyRangeCount[i],
+                  LetterRange(bytes, syllables, lattice.typedLetters[i]));
+      continue;
+    }
     for (const char letter : keyLetters[i])
       AddToRanges(lattice.keyRanges[i], lattice.keyRangeCount[i], LetterRange(bytes, syllables, letter));
   }

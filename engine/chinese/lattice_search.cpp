@@ -7,6 +7,9 @@
 
 namespace {
 
+// A word reached through mistyping correction changes at most one typed letter.
+constexpr int kMaxChangedLetters = 1;
+
 // Syllable letters come from chs.img whichever store is walked: the user file keeps only indices.
 std::string Letters(std::uint16_t syllable) {
   const ChineseSearchState& state = SearchState();
@@ -41,7 +44,7 @@ void VisitCompletions(DictionaryStore& store, const SentenceLattice& lattice, in
 
 bool SearchFromStart(DictionaryStore& store) {
   bool stop = false;
-  return LatticeSearch(store, 0, 0, store.RootNode(), u"", stop);
+  return LatticeSearch(store, 0, 0, store.RootNode(), u"", 0, stop);
 }
 
 bool SearchEachStart(DictionaryStore& store) {
@@ -50,13 +53,13 @@ bool SearchEachStart(DictionaryStore& store) {
   bool stopped = false;
   for (int origin = 0; origin < lattice->keyCount; ++origin) {
     bool stop = false;
-    stopped = LatticeSearch(store, origin, origin, store.RootNode(), u"", stop) || stopped;
+    stopped = LatticeSearch(store, origin, origin, store.RootNode(), u"", 0, stop) || stopped;
   }
   return stopped;
 }
 
 bool LatticeSearch(DictionaryStore& store, int origin, int position, std::uint32_t node,
-                   const std::u16string& reading, bool& stop) {
+                   const std::u16string& reading, int changed, bool& stop) {
   if (stop) return true;
   SentenceLattice* lattice = SearchState().lattice;
   if (!lattice) return false;
@@ -66,9 +69,12 @@ bool LatticeSearch(DictionaryStore& store, int origin, int position, std::uint32
     // Copied: a visitor may write into the lattice's cells.
     const std::vector<std::uint16_t> syllables = lattice->Cell(position, end - position + 1).syllables;
     for (const std::uint16_t syllable : syllables) {
+      const std::string letters = Letters(syllable);
+      const int changedHere = changed + lattice->Substitutions(position, letters);
+      if (changedHere > kMaxChangedLetters) continue;
       const std::uint32_t child = store.FindChild(node, syllable);
       if (child == 0) continue;
-      const std::u16string extended = reading + CapitalisedLetters(Letters(syllable));
+      const std::u16string extended = reading + CapitalisedLetters(letters);
       const std::uint32_t entry = store.FirstWordEntry(child);
       if (entry != 0 && store.Visitor()) {
         const int visited =
@@ -84,7 +90,7 @@ bool LatticeSearch(DictionaryStore& store, int origin, int position, std::uint32
           return true;
         }
       }
-      if (LatticeSearch(store, origin, end + 1, child, extended, stop)) return true;
+      if (LatticeSearch(store, origin, end + 1, child, extended, changedHere, stop)) return true;
     }
   }
   return false;

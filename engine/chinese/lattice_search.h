@@ -12,8 +12,9 @@
 // True when a visitor stopped the walk.
 bool SearchFromStart(DictionaryStore& store);
 bool SearchEachStart(DictionaryStore& store);
+// `changed`: the typed letters the path so far changes; a path never changes more than one.
 bool LatticeSearch(DictionaryStore& store, int origin, int position, std::uint32_t node,
-                   const std::u16string& reading, bool& stop);
+                   const std::u16string& reading, int changed, bool& stop);
 void SearchPath(DictionaryStore& store, int position, std::uint32_t node);
 void InitialsSearch(DictionaryStore& store);
 void InitialsStep(DictionaryStore& store, int position, std::uint32_t node, std::u16string& reading,

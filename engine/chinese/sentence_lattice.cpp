@@ -19,3 +19,11 @@ SentenceLattice SentenceLattice::BuildFromWord(std::u16string_view word, const D
     lattice.Cell(i, 1).syllables = CharacterReadings(bytes, characters, word[i]);
   return lattice;
 }
+
+int SentenceLattice::Substitutions(int first, std::string_view letters) const {
+  if (typedLetters.empty() || first < 0) return 0;
+  int changed = 0;
+  for (std::size_t i = 0; i < letters.size() && first + i < typedLetters.size(); ++i)
+    changed += letters[i] != typedLetters[first + i] ? 1 : 0;
+  return changed;
+}

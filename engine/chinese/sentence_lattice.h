@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/api/candidate.h"
@@ -45,6 +46,9 @@ struct SentenceLattice {
   std::array<std::array<SyllableRange, kMaxTailRanges>, kTailLengths> tailRanges{};
   std::array<std::uint8_t, kTailLengths> tailRangeCount{};
   std::uint8_t flag = 0;
+  // The letter each key was typed as, when its keys also stand for the letters beside them
+  // (mistyping correction); empty otherwise. A syllable may then change at most one typed letter.
+  std::string typedLetters;
 
   // An empty lattice of n keys (n is cut to kMaxKeys).
   explicit SentenceLattice(int keys = 0);
@@ -58,13 +62,27 @@ struct SentenceLattice {
 
   // The lattice of typed keys, each given as the letters 'a'..'z' it may stand for. fixedKeys
   // leading keys spell one syllable the user already chose (0: none); the tail ranges let the
-  // searches complete a last syllable typed in part.
+  // searches complete a last syllable typed in part. With the letters as typed (one a key), each
+  // span keeps the syllables that change at most one of them, those that change none first, and
+  // the initials and the partly typed last syllable are read from the typed letters alone.
   static SentenceLattice Build(std::span<const std::string> keyLetters, const DictionaryBytes& bytes,
-                               const SyllableTable& syllables, int fixedKeys, bool withTail);
+                               const SyllableTable& syllables, int fixedKeys, bool withTail,
+                               std::string_view typed = {});
+  // How many of the typed letters from key `first` on the letters change (0 without typed
+  // letters; a spelling longer than the keys left counts only the keys it covers).
+  int Substitutions(int first, std::string_view letters) const;
 
   // The best sentence of the published stores over all keys, or an empty candidate when none is
   // needed (one word takes every key) or none can be made.
   Candidate BestPath();
+  // The best sentence as BestPath makes it. When no sentence takes
+  // every key and no word does either, the last one to four keys are read as the start of a
+  // syllable (a syllable being typed): the sentence of the keys before them joins the best word
+  // that syllable ends, and its reading keeps one letter a key. With leadingWord, the sentence's
+  // first word goes there too (left as it is without a sentence).
+  Candidate BestPathCompleting(Candidate* leadingWord = nullptr);
+  // After BestPath made a sentence: its first word.
+  Candidate LeadingWord() const;
   // The sentence the scoring kept for the keys first..last.
   Candidate Compose(int first, int last) const;
   // The reading of the whole key sequence: the first candidate's reading, then the syllables

@@ -93,7 +93,11 @@ std::vector<Candidate>* ChineseEngine::GetAssociatedCandidates(const std::vector
   char16_t last[kWordBufferUnits] = {};
   if (!recent || !recent->Last(last) || last[0] == 0) return &results_;
   Publish();
-  CollectAssociations(results_, WordOf(last));
+  const std::u16string_view word = WordOf(last);
+  CollectAssociations(results_, word);
+  // The image keeps few words longer than the common words that start them (我们 begins none), so
+  // a word with no continuation of its own offers what follows its last character.
+  if (results_.empty() && word.size() > 1) CollectAssociations(results_, word.substr(word.size() - 1));
   // A continuation stored under two readings of the context word is offered once.
   RemoveDuplicateCandidates(results_);
   return &results_;

@@ -72,7 +72,8 @@ class ChineseEngine : public LanguageEngine {
                   const std::vector<std::string>& keyLetters);
   // The sentence of the letters as typed, without the neighbours mistyping correction adds; empty
   // when the keys carry no neighbours or the letters make no sentence.
-  Candidate ExactSentence(std::string_view exactLetters, int chosenSpellingKeys) const;
+  Candidate ExactSentence(std::string_view exactLetters, int chosenSpellingKeys,
+                          Candidate* leadingWord) const;
   void MergeEnglish(std::vector<Candidate> english, int keyCount, CandidateCollector& collector) const;
 
   std::u16string folder_;

@@ -9,6 +9,7 @@
 #include "engine/chinese/search_state.h"
 #include "engine/chinese_engine/fixture_images.h"
 #include "engine/western_engine/western_engine_fixture.h"
+#include "platform/text/utf16.h"
 
 namespace {
 
@@ -220,8 +221,33 @@ TEST_F(ChineseEngineTest, TheRealImageRanksTheKeysAsTypedBeforeTheirNeighbours) 
   // The letters as typed make the sentence, though the neighbours make a commoner one (不好世界).
   engine->SetOptions(16);
   EXPECT_EQ(first("nihaoshijie", corrected), u"你好世界");
-  // Letters that spell no word as typed still find the one the fewest neighbours make.
-  EXPECT_EQ(first("nihap", corrected), u"你好");
+  // Letters that spell no whole word as typed still find the one a neighbour makes, after what
+  // the letters as typed spell.
+  engine->SetOptions(0);
+  const std::vector<Candidate>* slipped =
+      engine->GetCandidates(Type(kQwerty, "nihap"), {}, false, false, kQwerty.keyboardType, corrected.Table(),
+                            corrected.Table(), nullptr, false, false, 0, nullptr);
+  ASSERT_FALSE(slipped->empty());
+  EXPECT_EQ(slipped->front().word.View(), u"你");
+  EXPECT_TRUE(std::any_of(slipped->begin(), slipped->end(),
+                          [](const Candidate& c) { return c.word.View() == u"你好"; }));
+}
+
+}  // namespace
+
+namespace {
+
+// After a commit the bar offers what follows the word in the dictionary.
+TEST_F(ChineseEngineTest, TheRealImageOffersNextWordsAfterACommittedWord) {
+  const std::optional<std::string> image = BuiltChineseImage();
+  if (!image) GTEST_SKIP() << "the chinese chs.img is not built";
+  device_.WriteHostFile("Surfaces/chinese/chs.img", *image);
+  const auto engine = Make();
+  for (const char16_t* word : {u"我们", u"我", u"中国", u"今天", u"谢谢"}) {
+    FakeRecentWords recent({word});
+    const std::vector<Candidate>* next = engine->GetAssociatedCandidates({}, false, &recent);
+    EXPECT_FALSE(next->empty()) << Utf16ToUtf8(word);
+  }
 }
 
 }  // namespace

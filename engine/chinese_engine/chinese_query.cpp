@@ -11,6 +11,7 @@
 #include "engine/chinese/syllable_text.h"
 #include "engine/chinese_engine/chinese_engine.h"
 #include "engine/chinese_engine/exact_keys.h"
+#include "engine/chinese_engine/single_syllables.h"
 #include "engine/core/candidate_list.h"
 #include "engine/core/key_map.h"
 #include "engine/western_engine/western_engine.h"
@@ -63,6 +64,20 @@ DictionaryHit HitOf(std::u16string_view word, std::uint16_t reading, int level, 
   return hit;
 }
 
+// The candidate moves to the front, or is put there when the list lacks it; an empty one does
+// nothing.
+void PutFirst(std::vector<Candidate>& candidates, Candidate leading) {
+  if (leading.word.Length() == 0) return;
+  const auto same = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) {
+    return c.word.View() == leading.word.View() && c.reading == leading.reading;
+  });
+  if (same != candidates.end()) {
+    std::rotate(candidates.begin(), same, same + 1);
+    return;
+  }
+  candidates.insert(candidates.begin(), std::move(leading));
+}
+
 }  // namespace
 
 void ChineseEngine::AddContext(CandidateCollector& collector, RecentWords& recent,
@@ -97,13 +112,14 @@ void ChineseEngine::AddContext(CandidateCollector& collector, RecentWords& recen
   }
 }
 
-Candidate ChineseEngine::ExactSentence(std::string_view exactLetters, int chosenSpellingKeys) const {
+Candidate ChineseEngine::ExactSentence(std::string_view exactLetters, int chosenSpellingKeys,
+                                       Candidate* leadingWord) const {
   if (exactLetters.empty()) return {};
   const ChineseSearchState& state = SearchState();
   std::vector<std::string> keyLetters;
   for (const char letter : exactLetters) keyLetters.emplace_back(1, letter);
-  return SentenceLattice::Build(keyLetters, state.system->Bytes(), state.syllables, chosenSpellingKeys, false)
-      .BestPath();
+  return SentenceLattice::Build(keyLetters, state.system->Bytes(), state.syllables, chosenSpellingKeys, true)
+      .BestPathCompleting(leadingWord);
 }
 
 void ChineseEngine::MergeEnglish(std::vector<Candidate> english, int keyCount,
@@ -145,13 +161,15 @@ std::vector<Candidate>* ChineseEngine::GetCandidates(const std::vector<KeyInput>
   if (composing && recent) AddContext(*collector, *recent, keyLetters);
 
   const std::string exactLetters = ExactLetters(keys, letters, keyboardType);
-  SentenceLattice lattice =
-      SentenceLattice::Build(keyLetters, state.system->Bytes(), state.syllables, chosenSpellingKeys, true);
-  if (wholeSentence_) {
-    Candidate sentence = ExactSentence(exactLetters, chosenSpellingKeys);
-    if (sentence.word.Length() == 0) sentence = lattice.BestPath();
-    if (sentence.word.Length() >= kLeastSentenceCharacters) results_.push_back(std::move(sentence));
-  }
+  SentenceLattice lattice = SentenceLattice::Build(keyLetters, state.system->Bytes(), state.syllables,
+                                                   chosenSpellingKeys, true, exactLetters);
+  // Without the whole sentence, its first word still leads: the first candidate, taken word by
+  // word, then writes the sentence.
+  Candidate leadingWord;
+  Candidate sentence = ExactSentence(exactLetters, chosenSpellingKeys, &leadingWord);
+  if (sentence.word.Length() == 0) sentence = lattice.BestPathCompleting(&leadingWord);
+  if (wholeSentence_ && sentence.word.Length() >= kLeastSentenceCharacters)
+    results_.push_back(std::move(sentence));
   const PublishedLattice published(lattice);
   {
     SystemCandidateVisitor systemWords(*state.system, keyCount);
@@ -177,7 +195,9 @@ std::vector<Candidate>* ChineseEngine::GetCandidates(const std::vector<KeyInput>
   collector->Emit(results_, mixedLanguage, keyCount);
   // A word reached under two readings, or by two searches, is offered once, where it ranks best.
   RemoveDuplicateCandidates(results_);
+  if (!wholeSentence_) PutFirst(results_, std::move(leadingWord));
   PutExactReadingsFirst(results_, exactLetters);
+  PutSingleSyllablesFirst(results_);
   if (sentenceReading && !results_.empty())
     lattice.ComposeReading(*sentenceReading, results_.front().reading, state.system->Bytes(),
                            state.syllables);

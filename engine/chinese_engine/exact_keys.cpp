@@ -1,7 +1,6 @@
 #include "engine/chinese_engine/exact_keys.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/core/key_map.h"
 
@@ -21,40 +20,34 @@ std::string ExactLetters(const std::vector<KeyInput>& keys, LetterTable letters,
 
 namespace {
 
-struct ReadingFit {
-  std::size_t keys;  // the keys the reading takes, one letter each
-  int substitutions;
-};
+constexpr int kMaxChangedLetters = 1;
 
-ReadingFit FitOf(const Candidate& candidate, std::string_view exact) {
+// The typed letters the reading changes, over the keys it takes (a completion's further letters
+// were not typed).
+int ChangedLetters(const Candidate& candidate, std::string_view exact) {
   const std::u16string& reading = candidate.reading;
-  ReadingFit fit{std::min(reading.size(), exact.size()), 0};
-  for (std::size_t i = 0; i < fit.keys; ++i) {
+  const std::size_t keys = std::min(reading.size(), exact.size());
+  int changed = 0;
+  for (std::size_t i = 0; i < keys; ++i) {
     char16_t letter = reading[i];
     if (letter >= u'A' && letter <= u'Z') letter = static_cast<char16_t>(letter - u'A' + u'a');
-    if (letter != static_cast<unsigned char>(exact[i])) ++fit.substitutions;
+    if (letter != static_cast<unsigned char>(exact[i])) ++changed;
   }
-  return fit;
+  return changed;
 }
 
 }  // namespace
 
 void PutExactReadingsFirst(std::vector<Candidate>& candidates, std::string_view exactLetters) {
   if (exactLetters.empty()) return;
-  // The places of each group of candidates that take the same number of keys.
-  std::map<std::size_t, std::vector<std::size_t>> places;
-  std::vector<int> substitutions(candidates.size());
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const ReadingFit fit = FitOf(candidates[i], exactLetters);
-    places[fit.keys].push_back(i);
-    substitutions[i] = fit.substitutions;
+  std::vector<std::pair<int, Candidate>> ranked;
+  ranked.reserve(candidates.size());
+  for (Candidate& candidate : candidates) {
+    const int changed = ChangedLetters(candidate, exactLetters);
+    if (changed <= kMaxChangedLetters) ranked.emplace_back(changed, std::move(candidate));
   }
-  std::vector<Candidate> ordered(candidates.size());
-  for (auto& [keys, group] : places) {
-    std::vector<std::size_t> byFit = group;
-    std::stable_sort(byFit.begin(), byFit.end(),
-                     [&](std::size_t a, std::size_t b) { return substitutions[a] < substitutions[b]; });
-    for (std::size_t j = 0; j < group.size(); ++j) ordered[group[j]] = std::move(candidates[byFit[j]]);
-  }
-  candidates = std::move(ordered);
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  candidates.clear();
+  for (auto& [changed, candidate] : ranked) candidates.push_back(std::move(candidate));
 }

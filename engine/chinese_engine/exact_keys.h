@@ -14,7 +14,7 @@
 // keys carry several letters of their own (Vexa, Phone Pad), where no letter is the typed one.
 std::string ExactLetters(const std::vector<KeyInput>& keys, LetterTable letters, int keyboardType);
 
-// Among the candidates that take the same number of keys, those whose reading changes fewer typed
-// letters come first; each such group keeps the places the list gave it, and equals keep their
-// order.
+// The candidates whose reading keeps every typed letter come first, whatever number of keys they
+// take, then those that change one; a candidate that changes more is dropped. Each part keeps
+// the list's order.
 void PutExactReadingsFirst(std::vector<Candidate>& candidates, std::string_view exactLetters);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/candidate_list.h"
+#include "engine/mixed_engine/code_letters.h"
 #include "engine/mixed_engine/stroke_keys.h"
 #include "engine/western_engine/completion_passes.h"
 #include "engine/western_engine/word_arguments.h"
@@ -51,13 +52,18 @@ std::vector<Candidate>* MixedEngine::GetCandidates(const std::vector<KeyInput>& 
   std::vector<Candidate>& list = results_;
   list.clear();
   const std::vector<KeyInput> keys = StrokeKeysAsGroups(typedKeys);
-  std::vector<std::string> strokeLetters;
-  std::vector<std::string> secondStrokeLetters;
+  std::vector<std::string> codeLetters;
+  std::vector<std::string> secondCodeLetters;
   if (keyboardType == kKeyboardPhonePad) {
-    strokeLetters = PhonePadTableWithStrokes(letters);
-    secondStrokeLetters = PhonePadTableWithStrokes(secondLetters);
-    letters = strokeLetters;
-    secondLetters = secondStrokeLetters;
+    codeLetters = PhonePadTableWithStrokes(letters);
+    secondCodeLetters = PhonePadTableWithStrokes(secondLetters);
+    letters = codeLetters;
+    secondLetters = secondCodeLetters;
+  } else if (keyboardType == kKeyboardFullQwerty) {
+    codeLetters = OwnLettersOnly(letters);
+    secondCodeLetters = OwnLettersOnly(secondLetters);
+    letters = codeLetters;
+    secondLetters = secondCodeLetters;
   }
   const std::size_t k = keys.size();
   const auto dropSingles = [&] {

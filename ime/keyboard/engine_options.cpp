@@ -7,5 +7,5 @@ unsigned EngineOptionFlags(const HeldSettings& settings) {
 }
 
 void ApplyEngineOptions(LanguageEngine& engine, const HeldSettings& settings) {
-  engine.SetOptions(EngineOptionFlags(settings));
+  if (engine.IsChinese()) engine.SetOptions(EngineOptionFlags(settings));
 }

@@ -265,6 +265,27 @@ TEST_F(ChineseTypingTest, TheStoredChineseOptionsReachTheEngineAtStart) {
   }
 }
 
+// The mixed engine (neither Chinese nor Western) and the Western engines read these bits their
+// own way, so the Chinese settings never reach them.
+TEST_F(TypingTest, TheChineseOptionsReachNoOtherEngine) {
+  class MixedLikeEngine : public WordListEngine {
+   public:
+    MixedLikeEngine() : WordListEngine(false) {}
+    bool IsChinese() override { return false; }
+  };
+  MixedLikeEngine mixed;
+  WordListEngine western;
+  Settings().GbkCharacters = 0;
+  Settings().WholeSentencePrediction = 1;
+  for (WordListEngine* engine : {static_cast<WordListEngine*>(&mixed), &western}) {
+    controller_.SetEngineForTesting(engine);
+    Type(u"n");
+    ASSERT_FALSE(engine->queries.empty());
+    EXPECT_EQ(engine->options, ~0u) << engine->IsWestern();
+  }
+  controller_.SetEngineForTesting(nullptr);
+}
+
 TEST_F(ChineseTypingTest, APartialConversionIsUndoneToTheKeysAsTyped) {
   Type(u"nihaoa");
   controller_.InputWord(u"\u4F60\u597D", 4, 0, 0, u"niha", 0, 1);

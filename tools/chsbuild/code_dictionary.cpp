@@ -29,6 +29,13 @@ bool FitsImage(std::u16string_view word) {
                      [](char16_t c) { return c >= kFirstCharacter && c <= kLastCharacter; });
 }
 
+// Unihan links only some Traditional and variant forms to their Simplified ones (説 has none), so
+// a Simplified code dictionary keeps the characters of the Simplified sets alone: the 8,105
+// standard characters and GB 2312, without the other script's forms.
+bool OutsideScript(std::u16string_view word, const ScriptSets& script) {
+  return std::any_of(word.begin(), word.end(), [&](char16_t c) { return !script.IsCommon(c); });
+}
+
 std::string StrokeDigits(const std::string& letters) {
   std::string digits;
   for (const char letter : letters) {
@@ -116,7 +123,7 @@ std::vector<CodedWord> StrokeCodes(const std::map<char16_t, std::string>& stroke
 }
 
 CodeDictionary MakeCodeDictionary(const std::vector<CodedWord>& coded,
-                                  const std::map<std::u16string, double>& counts) {
+                                  const std::map<std::u16string, double>& counts, const ScriptSets* script) {
   const std::unordered_map<std::u16string, int> levels = LevelsByRank(counts);
   const auto countOf = [&](const std::u16string& word) {
     const auto found = counts.find(word);
@@ -127,6 +134,10 @@ CodeDictionary MakeCodeDictionary(const std::vector<CodedWord>& coded,
   for (const CodedWord& entry : coded) {
     if (!FitsImage(entry.word)) {
       ++dictionary.wordsLeftOut;
+      continue;
+    }
+    if (script && OutsideScript(entry.word, *script)) {
+      ++dictionary.outsideScriptLeftOut;
       continue;
     }
     std::vector<std::u16string>& words = byCode[entry.code];
@@ -149,4 +160,12 @@ CodeDictionary MakeCodeDictionary(const std::vector<CodedWord>& coded,
     dictionary.words.push_back(std::move(word));
   }
   return dictionary;
+}
+
+std::size_t OutsideScriptForms(const std::vector<SourceWord>& words, const ScriptSets& script) {
+  std::size_t found = 0;
+  for (const SourceWord& word : words) {
+    for (const std::string& form : word.forms) found += OutsideScript(Utf8ToUtf16(form), script) ? 1 : 0;
+  }
+  return found;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/chsbuild/reading_source.h"
+#include "tools/chsbuild/script_sets.h"
 #include "tools/dictbuild/source_word.h"
 
 struct CodedWord {
@@ -31,6 +32,13 @@ std::vector<CodedWord> StrokeCodes(const std::map<char16_t, std::string>& stroke
 struct CodeDictionary {
   std::vector<SourceWord> words;
   std::size_t wordsLeftOut = 0;  // beyond a code's forms, or not representable
+  std::size_t outsideScriptLeftOut = 0;
 };
+// With script, a word with a character outside the script's sets (a Traditional or variant form
+// in a Simplified dictionary) is left out.
 CodeDictionary MakeCodeDictionary(const std::vector<CodedWord>& coded,
-                                  const std::map<std::u16string, double>& counts);
+                                  const std::map<std::u16string, double>& counts,
+                                  const ScriptSets* script = nullptr);
+
+// The forms of the source that hold a character outside the script's sets.
+std::size_t OutsideScriptForms(const std::vector<SourceWord>& words, const ScriptSets& script);

@@ -66,3 +66,22 @@ TEST(StrokeCodes, SpellCharactersAndTheMostCountedWordsByTheirStrokes) {
 }
 
 }  // namespace
+
+namespace {
+
+// 説 is a variant of 說, the Traditional form of 说: a Simplified surface never offers it, and the
+// check of a source counts each form outside the Simplified sets.
+TEST(MakeCodeDictionary, LeavesOutTraditionalFormsAndTheCheckCountsThem) {
+  ScriptSets script;
+  script.common = {u'说', u'我', u'们'};
+  const std::vector<CodedWord> coded = {
+      {u"说", "yukq"}, {u"説", "yukq"}, {u"我們", "trwu"}, {u"我们", "trwu"}};
+  const CodeDictionary dictionary =
+      MakeCodeDictionary(coded, WordCounts(ParseReadingTable(kCounts)), &script);
+  EXPECT_EQ(dictionary.outsideScriptLeftOut, 2u);
+  EXPECT_EQ(OutsideScriptForms(dictionary.words, script), 0u);
+  const CodeDictionary unchecked = MakeCodeDictionary(coded, WordCounts(ParseReadingTable(kCounts)));
+  EXPECT_EQ(OutsideScriptForms(unchecked.words, script), 2u);
+}
+
+}  // namespace

@@ -7,9 +7,13 @@
 // frequency]) and --counts list (word, count), each repeatable and blended; [--strokes table]
 // [--glyphs simplified|traditional] [--unihan folder of the unpacked Unihan_*.txt].
 //   chsbuild codes  --wubi table | --strokes table [--stroke-words N] --counts table [--counts table...]
+//                   [--unihan folder]
 //                   --out SOURCE
 //       a Western dictionary source (tools/dictbuild/FORMAT.md) of UTF-8 words keyed by their wubi
-//       codes or their strokes, ranked by the counts; dictbuild builds and verifies its image
+//       codes or their strokes, ranked by the counts, without Traditional forms when Unihan is
+//       given; dictbuild builds and verifies its image
+//   chsbuild verify-codes --unihan folder SOURCE
+//       counts the forms of such a source with Traditional or variant characters; fails on one
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -41,12 +45,12 @@ struct Options {
 };
 
 int Usage() {
-  std::cerr
-      << "usage: chsbuild build|verify [--words table] [--pinyin-words list.json] [--counts list] "
-         "[--strokes table] [--glyphs simplified|traditional] [--unihan folder] --out|--image chs.img\n"
-         "       chsbuild dump chs.img\n"
-         "       chsbuild codes --wubi table | --strokes table [--stroke-words N] --counts table... --out "
-         "SOURCE\n";
+  std::cerr << "usage: chsbuild build|verify [--words table] [--pinyin-words list.json] [--counts list] "
+               "[--strokes table] [--glyphs simplified|traditional] [--unihan folder] --out|--image chs.img\n"
+               "       chsbuild dump chs.img\n"
+               "       chsbuild codes --wubi table | --strokes table [--stroke-words N] --counts table... "
+               "[--unihan folder] --out SOURCE\n"
+               "       chsbuild verify-codes --unihan folder SOURCE\n";
   return 2;
 }
 
@@ -76,12 +80,20 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return (argc % 2 == 0) && !(options.words.empty() && options.pinyinWords.empty()) && !options.image.empty();
 }
 
-std::optional<ScriptSets> ReadScriptSets(const Options& options) {
-  if (options.unihan.empty()) return std::nullopt;
-  const std::filesystem::path folder = options.unihan;
+std::optional<ScriptSets> ReadScriptSets(const std::string& unihan, ChineseScript script) {
+  if (unihan.empty()) return std::nullopt;
+  const std::filesystem::path folder = unihan;
   return ParseUnihanSets(ReadInputFile(folder / "Unihan_Readings.txt"),
                          ReadInputFile(folder / "Unihan_Variants.txt"),
-                         ReadInputFile(folder / "Unihan_OtherMappings.txt"), options.script);
+                         ReadInputFile(folder / "Unihan_OtherMappings.txt"), script);
+}
+
+std::optional<ScriptSets> ReadScriptSets(const Options& options) {
+  return ReadScriptSets(options.unihan, options.script);
+}
+
+std::optional<ScriptSets> SimplifiedSets(const std::string& unihan) {
+  return ReadScriptSets(unihan, ChineseScript::kSimplified);
 }
 
 template <typename Parse>
@@ -161,6 +173,7 @@ int Codes(int argc, char** argv) {
   std::size_t strokeWords = kDefaultStrokeWords;
   std::vector<std::string> countTables;
   std::string out;
+  std::string unihan;
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string name = argv[i];
     const std::string value = argv[i + 1];
@@ -174,6 +187,8 @@ int Codes(int argc, char** argv) {
       countTables.push_back(value);
     } else if (name == "--out") {
       out = value;
+    } else if (name == "--unihan") {
+      unihan = value;
     } else {
       return Usage();
     }
@@ -190,12 +205,27 @@ int Codes(int argc, char** argv) {
       wubi.empty()
           ? StrokeCodes(ParseStrokeTable(ReadInputFile(strokes), StrokeVariant::kLast), counts, strokeWords)
           : WubiCodes(ParseReadingTable(ReadInputFile(wubi)));
-  const CodeDictionary dictionary = MakeCodeDictionary(coded, counts);
+  const std::optional<ScriptSets> script = SimplifiedSets(unihan);
+  const CodeDictionary dictionary = MakeCodeDictionary(coded, counts, script ? &*script : nullptr);
   WriteOutputFile(out, WriteSourceText(dictionary.words));
   std::cout << "chsbuild: " << coded.size() << " coded words, " << counts.size() << " counted; wrote "
             << dictionary.words.size() << " codes to " << out << ", left out " << dictionary.wordsLeftOut
-            << " words beyond a code's forms or the characters the font draws\n";
+            << " words beyond a code's forms or the characters the font draws, "
+            << dictionary.outsideScriptLeftOut
+            << " with characters outside the Simplified sets (Traditional or variant forms)\n";
   return 0;
+}
+
+// A code dictionary's source for a Simplified surface: the forms with a character outside the
+// Simplified sets (a Traditional or variant form) are counted, and one is a failure.
+int VerifyCodes(int argc, char** argv) {
+  if (argc != 5 || std::string_view(argv[2]) != "--unihan") return Usage();
+  const ScriptSets script = *SimplifiedSets(argv[3]);
+  const std::vector<SourceWord> words = ReadSourceText(ReadInputFile(argv[4]), argv[4]);
+  const std::size_t traditional = OutsideScriptForms(words, script);
+  std::cout << argv[4] << ": " << words.size() << " codes, " << traditional
+            << " forms with characters outside the Simplified sets\n";
+  return traditional == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -206,6 +236,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "dump" && argc == 3) return Dump(argv[2]);
     if (command == "codes") return Codes(argc, argv);
+    if (command == "verify-codes") return VerifyCodes(argc, argv);
     Options options;
     if (!ParseOptions(argc, argv, options)) return Usage();
     if (command == "build") return Build(options);

@@ -11,30 +11,33 @@
 
 namespace {
 
-// The engine's option bit that offers the whole sentence first.
-constexpr unsigned kWholeSentenceOption = 1u << 4;
+std::vector<Candidate> Query(LanguageEngine& engine, const LetterLayout& layout,
+                             const std::vector<KeyInput>& keys, RecentWords& recent, bool composing) {
+  std::u16string reading;
+  const std::vector<Candidate>* list =
+      engine.GetCandidates(keys, {}, false, false, layout.keyboardType, layout.letters, layout.secondLetters,
+                           &recent, composing, false, 0, &reading);
+  return list ? *list : std::vector<Candidate>();
+}
 
 struct TypedPinyin {
-  std::vector<std::u16string> candidates;  // after the last key
-  std::vector<double> msPerKey;
+  std::vector<KeyInput> keys;
+  std::vector<Candidate> candidates;  // after the last key
 };
 
 // Types the letters one key at a time as the keyboard queries the engine; each step is passed the
 // letters so far, the query's time and its candidates.
 template <typename EachKey>
 TypedPinyin TypePinyin(const std::string& pinyin, LanguageEngine& engine, const LetterLayout& layout,
-                       EachKey eachKey) {
+                       RecentWords& recent, EachKey eachKey) {
   TypedPinyin typed;
-  CommittedWords recent;
-  std::vector<KeyInput> keys;
   for (std::size_t i = 0; i < pinyin.size(); ++i) {
     const std::optional<KeyInput> key = KeyFor(layout, engine, static_cast<char16_t>(pinyin[i]));
     if (!key) continue;
-    keys.push_back(*key);
+    typed.keys.push_back(*key);
     const auto start = std::chrono::steady_clock::now();
-    typed.candidates = CandidatesFor(engine, layout, keys, recent, false);
+    typed.candidates = Query(engine, layout, typed.keys, recent, false);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    typed.msPerKey.push_back(took.count());
     eachKey(pinyin.substr(0, i + 1), took.count(), typed.candidates);
   }
   return typed;
@@ -42,16 +45,37 @@ TypedPinyin TypePinyin(const std::string& pinyin, LanguageEngine& engine, const 
 
 }  // namespace
 
+LineConversion ConvertLine(const std::string& pinyin, LanguageEngine& engine, const LetterLayout& layout) {
+  LineConversion line;
+  CommittedWords recent;
+  TypedPinyin typed =
+      TypePinyin(pinyin, engine, layout, recent,
+                 [&](const std::string&, double ms, const auto&) { line.msPerKey.push_back(ms); });
+  std::vector<KeyInput>& keys = typed.keys;
+  std::vector<Candidate>& candidates = typed.candidates;
+  while (!keys.empty() && !candidates.empty()) {
+    const Candidate& first = candidates.front();
+    const std::size_t taken = std::min(first.reading.size(), keys.size());
+    if (taken == 0) break;
+    line.text += first.word.View();
+    recent.Add(CommittedCandidate(engine, first.word.View()));
+    keys.erase(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(taken));
+    if (!keys.empty()) candidates = Query(engine, layout, keys, recent, true);
+  }
+  return line;
+}
+
 void ConvertPinyin(const std::vector<std::string>& pinyin, LanguageEngine& engine, const LetterLayout& layout,
                    std::size_t visible, std::ostream& out) {
   engine.SetOptions(kWholeSentenceOption);
   for (const std::string& letters : pinyin) {
-    TypePinyin(letters, engine, layout,
-               [&](const std::string& typed, double ms, const std::vector<std::u16string>& candidates) {
+    CommittedWords recent;
+    TypePinyin(letters, engine, layout, recent,
+               [&](const std::string& typed, double ms, const std::vector<Candidate>& candidates) {
                  out << "  " << std::left << std::setw(20) << typed << std::right << std::fixed
                      << std::setprecision(3) << std::setw(8) << ms << " ms ";
                  for (std::size_t i = 0; i < candidates.size() && i < visible; ++i)
-                   out << ' ' << Utf16ToUtf8(candidates[i]);
+                   out << ' ' << Utf16ToUtf8(std::u16string(candidates[i].word.View()));
                  out << '\n';
                });
   }
@@ -65,18 +89,22 @@ int RunPinyinTest(const std::string& path, LanguageEngine& engine, const LetterL
     return 1;
   }
   const std::string text((std::istreambuf_iterator<char>(in)), {});
-  engine.SetOptions(kWholeSentenceOption);
-  ConversionScore score;
-  for (const PinyinTestLine& line : ParsePinyinTestSet(text)) {
-    const TypedPinyin typed = TypePinyin(line.pinyin, engine, layout, [](auto&&...) {});
-    for (const double ms : typed.msPerKey) score.AddKey(ms);
-    const std::u16string got = typed.candidates.empty() ? u"" : typed.candidates.front();
-    if (!score.AddSentence(got, line.hanzi))
-      out << "  " << line.pinyin << "  " << Utf16ToUtf8(line.hanzi) << "  got " << Utf16ToUtf8(got) << '\n';
+  const std::vector<PinyinTestLine> lines = ParsePinyinTestSet(text);
+  for (const auto& [option, mode] : {std::pair{kWholeSentenceOption, "whole sentence"}, {0u, "tap-first"}}) {
+    engine.SetOptions(option);
+    ConversionScore score;
+    out << mode << ":\n";
+    for (const PinyinTestLine& line : lines) {
+      const LineConversion converted = ConvertLine(line.pinyin, engine, layout);
+      for (const double ms : converted.msPerKey) score.AddKey(ms);
+      if (!score.AddSentence(converted.text, line.hanzi))
+        out << "  " << line.pinyin << "  " << Utf16ToUtf8(line.hanzi) << "  got "
+            << Utf16ToUtf8(converted.text) << '\n';
+    }
+    out << "sentences right    " << score.sentencesRight << " of " << score.sentences << '\n'
+        << "character accuracy " << std::fixed << std::setprecision(3) << score.CharacterAccuracy() << '\n'
+        << "ms per key         " << std::setprecision(4) << score.MeanMsPerKey() << " mean, " << score.worstMs
+        << " worst\n";
   }
-  out << "sentences right    " << score.sentencesRight << " of " << score.sentences << '\n'
-      << "character accuracy " << std::fixed << std::setprecision(3) << score.CharacterAccuracy() << '\n'
-      << "ms per key         " << std::setprecision(4) << score.MeanMsPerKey() << " mean, " << score.worstMs
-      << " worst\n";
   return 0;
 }
