@@ -100,6 +100,14 @@ void TypedSpelling::Rank(std::vector<Candidate>& list, std::size_t from) const {
   std::move(ranked.begin(), ranked.end(), list.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
+void TypedSpelling::DemoteFarGuesses(std::vector<Candidate>& list) const {
+  for (Candidate& candidate : list) {
+    const Spelling spelling = SpellingOf(candidate.word.View());
+    if (spelling.neighbourLetters > 1 || (spelling.neighbourLetters == 1 && spelling.completes))
+      candidate.Demote();
+  }
+}
+
 bool TypedSpelling::HoldsTyped(const std::vector<Candidate>& list, std::size_t count,
                                bool withCompletions) const {
   std::size_t typed = 0;

@@ -34,6 +34,10 @@ class TypedSpelling {
   // Stable: nearer words first, a word of the lowest level one step further; at equal distance
   // the next-word predictions, then the higher levels. Nothing before `from` moves.
   void Rank(std::vector<Candidate>& list, std::size_t from) const;
+  // Demotes every word the keys reach only through two neighbouring letters or more, or through
+  // a neighbouring letter and letters beyond the keys: a guess that far is offered, never
+  // committed unasked.
+  void DemoteFarGuesses(std::vector<Candidate>& list) const;
   // Whether at least `count` candidates are words the keys spell with their own letters, exactly
   // or, `withCompletions`, as the start of a longer word; words of the lowest level aside.
   bool HoldsTyped(const std::vector<Candidate>& list, std::size_t count, bool withCompletions) const;

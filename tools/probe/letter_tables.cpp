@@ -21,18 +21,31 @@ char DictionaryLetter(LanguageEngine& engine, char16_t displayCharacter) {
 
 LetterLayout FullQwertyLayout(SurfaceProvider& provider, LanguageEngine& engine, bool mistypingCorrection) {
   const KeyLetterTables tables = DefaultTables(provider, engine, mistypingCorrection);
-  return {"Full QWERTY", kKeyboardFullQwerty, kQwertyLetterFirst, Strings(tables.qwerty),
-          Strings(tables.qwertySecond)};
+  return {"Full QWERTY",
+          kKeyboardFullQwerty,
+          kQwertyLetterFirst,
+          Strings(tables.qwerty),
+          Strings(tables.qwertySecond),
+          Strings(DefaultTables(provider, engine, false).qwerty)};
 }
 
 LetterLayout VexaLayout(SurfaceProvider& provider, LanguageEngine& engine) {
   const KeyLetterTables tables = DefaultTables(provider, engine, false);
-  return {"Vexa", kKeyboardVexa, kVexaKeyFirst, Strings(tables.vexa), Strings(tables.vexaSecond)};
+  return {"Vexa",
+          kKeyboardVexa,
+          kVexaKeyFirst,
+          Strings(tables.vexa),
+          Strings(tables.vexaSecond),
+          Strings(tables.vexa)};
 }
 
 LetterLayout PhonePadLayout(SurfaceProvider& provider, LanguageEngine& engine) {
   const KeyLetterTables tables = DefaultTables(provider, engine, false);
-  return {"Phone Pad", kKeyboardPhonePad, kPhonePadGroupFirst, Strings(tables.phonePad),
+  return {"Phone Pad",
+          kKeyboardPhonePad,
+          kPhonePadGroupFirst,
+          Strings(tables.phonePad),
+          Strings(tables.phonePad),
           Strings(tables.phonePad)};
 }
 

@@ -20,6 +20,9 @@ struct LetterLayout {
   std::vector<std::string> letters;
   // The second pass's table: empty strings, but for the Phone Pad the same table again.
   std::vector<std::string> secondLetters;
+  // Each key's letters without mistyping correction: a person types a letter on the key that
+  // carries it, an accented one on the key of its letter.
+  std::vector<std::string> ownLetters;
 };
 
 LetterLayout FullQwertyLayout(SurfaceProvider& provider, LanguageEngine& engine, bool mistypingCorrection);
