@@ -75,8 +75,10 @@ LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
     // How often the corpus writes each spelling decides what the split forms were.
     NextWordLinks written({});
     written.AddCorpus(corpus, coding, [](std::string_view) { return std::nullopt; });
-    dictionary.contractionsJoined = vocabulary.JoinSplitForms(
-        [&](const std::string& spelling) { return written.TimesWritten(spelling); });
+    const auto timesWritten = [&](const std::string& spelling) { return written.TimesWritten(spelling); };
+    dictionary.elisionsAdded = vocabulary.AddRankedElisions();
+    dictionary.contractionsJoined = vocabulary.JoinSplitForms(timesWritten);
+    dictionary.corpusCounted = vocabulary.AddCorpusCounts(timesWritten);
   }
   if (inputs.spelling) dictionary.unspelledDropped = vocabulary.DropUnspelled();
   if (const std::vector<std::string> mixed = vocabulary.MixedScriptWords(); !mixed.empty()) {

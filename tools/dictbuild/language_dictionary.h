@@ -49,6 +49,8 @@ struct LanguageDictionary {
   // The checks that keep every word a word of the language.
   std::size_t unspelledDropped = 0;  // known to no spelling list
   std::size_t contractionsJoined = 0;
+  std::size_t elisionsAdded = 0;  // ranked elisions no spelling list holds ("c'est")
+  std::size_t corpusCounted = 0;  // words only the corpus counts
   std::size_t offensiveLowered = 0;
   std::size_t apostropheKeys = 0;  // contractions also reached by typing their apostrophe
   std::string heldOutText;         // the corpus text the dictionary never saw (UTF-8)

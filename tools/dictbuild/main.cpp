@@ -126,7 +126,8 @@ int Prepare(std::span<char*> args) {
             << dictionary.nextWordLinks << " next-word links to " << out->string() << "\n"
             << "dictbuild: dropped " << dictionary.unspelledDropped
             << " words no spelling list knows; joined " << dictionary.contractionsJoined
-            << " split contractions; " << dictionary.apostropheKeys
+            << " split contractions; added " << dictionary.elisionsAdded << " elisions; counted "
+            << dictionary.corpusCounted << " words by the corpus alone; " << dictionary.apostropheKeys
             << " contractions keyed with their apostrophe; " << dictionary.offensiveLowered
             << " offensive words at the lowest level\n";
   return 0;
