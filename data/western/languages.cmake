@@ -60,8 +60,9 @@ skarlund_western_language(german /usr/share/dict/ngerman wngerman training_germa
                           SPELLING_LIMIT ${long_spelling_list_limit})
 skarlund_fortunes(italian_fortunes fortunes-it it adams.u8 computer.u8 definizioni.u8 formiche.u8 italia.u8
                   itatrek.u8 jackfr.u8 leggi.u8 luke.u8 luttazzi.u8 norm.u8 paolotedeschi.u8 zuse.u8)
+skarlund_presage_ngrams(italian_ngrams it)
 skarlund_western_language(italian /usr/share/dict/italian witalian training_italian_IT.txt
-                          EXTRA_CORPUS ${italian_fortunes}
+                          EXTRA_CORPUS ${italian_fortunes} NGRAMS "${italian_ngrams}"
                           ONE_LETTER "a,e,è,i,o" ELIDED "l',dell',nell',all',c',d',po',bell',cos'")
 skarlund_western_language(dutch /usr/share/dict/dutch wdutch training_dutch_NL.txt
                           SPELLING_LIMIT ${long_spelling_list_limit} ONE_LETTER "u"
@@ -81,8 +82,9 @@ skarlund_fortunes(spanish_fortunes fortunes-es es amistad.fortunes arte.fortunes
                   familia.fortunes famosos.fortunes filosofia.fortunes humanos.fortunes libertad.fortunes
                   nietzsche.fortunes poder.fortunes proverbios.fortunes refranes.fortunes sabiduria.fortunes
                   sentimientos.fortunes verdad.fortunes vida.fortunes)
+skarlund_presage_ngrams(spanish_ngrams es)
 skarlund_western_language(spanish /usr/share/hunspell/es_ES.dic hunspell-es training_spanish_ES.txt
-                          EXTRA_CORPUS ${spanish_fortunes}
+                          EXTRA_CORPUS ${spanish_fortunes} NGRAMS "${spanish_ngrams}"
                           SPELLING_HUNSPELL FORMS "${spanish_forms}" FORMS_LIMIT ${expanded_forms_limit}
                           ONE_LETTER "a,e,o,u,y")
 skarlund_western_language(swedish /usr/share/dict/swedish wswedish training_swedish_SE.txt

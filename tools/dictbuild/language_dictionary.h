@@ -29,6 +29,9 @@ struct LanguageInputs {
   std::optional<std::filesystem::path> variantRules;
   std::optional<std::filesystem::path> corpus;
   std::vector<std::filesystem::path> extraCorpora;  // more running text, none of it held out
+  // Counted word pairs and triples of another text: lines "count TAB word TAB word [TAB word]",
+  // the words small, oldest first.
+  std::optional<std::filesystem::path> ngrams;
   // The share of the corpus, from its end, kept out of the links to measure them on.
   double corpusHeldOut = 0;
   std::set<std::string> oneLetterWords;
@@ -43,6 +46,7 @@ struct LanguageDictionary {
   std::size_t countsRead = 0;
   std::size_t spellingsRead = 0;  // of the spelling list and the word forms
   std::size_t corpusWordsRead = 0;
+  std::size_t ngramsRead = 0;  // of the counted pairs and triples, those of known words
   std::size_t wordsWithForms = 0;
   std::size_t wordsWithVariants = 0;
   std::size_t nextWordLinks = 0;

@@ -115,6 +115,30 @@ TEST_F(LanguageDictionaryTest, NextWordLinksComeFromPhrasesOfKnownWords) {
   EXPECT_EQ(dictionary.nextWordLinks, 4u);
 }
 
+// Another text's counted links fill the places the corpus leaves, after its own links and at the
+// lowest priority; links of words the language lacks, or with a word missing, are left out.
+TEST_F(LanguageDictionaryTest, CountedLinksFillInAfterTheCorpusLinks) {
+  LanguageInputs inputs = Inputs();
+  inputs.ngrams = Write("ngrams.txt",
+                        "90\tthe\tdog\n50\tthe\tcat\n40\tcat\tthe\tdog\n30\tthe\tzorb\n7\tthe\t\n"
+                        "9\tof\tthe\n");
+  const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
+  EXPECT_EQ(dictionary.ngramsRead, 4u);
+  EXPECT_EQ(WordOf(dictionary, "the").continuations,
+            (std::vector<TaggedString>{{4, "cat walks"}, {4, "cat"}, {3, "dog"}}));
+  EXPECT_EQ(WordOf(dictionary, "cat").continuations,
+            (std::vector<TaggedString>{{3, "the dog"}, {3, "walks"}}));
+  EXPECT_EQ(WordOf(dictionary, "of").continuations, (std::vector<TaggedString>{{3, "the"}}));
+
+  inputs.ngrams = Write("ngrams.txt", "many\tthe\tcat\n");
+  try {
+    MakeLanguageDictionary(inputs);
+    ADD_FAILURE() << "built";
+  } catch (const InputError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("not a counted link: many"));
+  }
+}
+
 TEST_F(LanguageDictionaryTest, TheResultBuildsAnImageThatVerifies) {
   const LanguageDictionary dictionary = MakeLanguageDictionary(Inputs());
   std::vector<std::uint8_t> bytes = BuildImage(dictionary.words);
