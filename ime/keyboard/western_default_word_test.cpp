@@ -57,29 +57,38 @@ const SurfaceCases kSurfaces[] = {
       {"pere", "père"},
       {"frere", "frère"},
       {"fete", "fête"},
+      {"fenetre", "fenêtre"},
       // An accent chosen by long press stays; the word of the typed length comes first.
       {"caf+é", "café"}}},
     {"german", {{"munchen", "München"}, {"fur", "für"}, {"hello", "hello"}}},
     {"spanish", {{"gata", "gata"}, {"manana", "mañana"}, {"nino", "niño"}}},
 };
 
-class DefaultWordTest : public BuildSurfacesTest, public ::testing::WithParamInterface<SurfaceCases> {
+// The controller over one of the build's surfaces, with the device's default settings.
+class WesternSurfaceTest : public BuildSurfacesTest {
  protected:
-  void SetUp() override {
+  void Start(const char* folder) {
     KeyboardTestDevice::Config().Settings.FullQwerty = 1;
     KeyboardTestDevice::Config().Settings.PhonePad = 0;
     KeyboardTestDevice::Config().Settings.MistypingCorrection = 1;
-    CopyBuildSurface(GetParam().folder, GetParam().folder);
+    CopyBuildSurface(folder, folder);
     StartController(1);
   }
 
-  // The Full QWERTY key whose tap types `letter`.
-  KeyObject* KeyOf(char16_t letter) {
+  // The key of the layout whose tap types `letter`: the Full QWERTY key showing it, or the
+  // Phone Pad key of its group.
+  KeyObject* KeyOf(KeyLayout layout, char16_t letter) {
     SurfaceView* view = controller_->Surfaces()->CurrentView();
-    for (UiElement* element : view->KeySet(KeyLayout::kFullQwerty)) {
+    for (UiElement* element : view->KeySet(layout)) {
       SurfaceKey* key = AsSurfaceKey(element);
       KeyObject* tap = key != nullptr ? key->PeekFace(false, gesture::kTap) : nullptr;
-      if (tap != nullptr && tap->Label() == std::u16string_view(&letter, 1)) return tap;
+      if (tap == nullptr) continue;
+      if (layout == KeyLayout::kFullQwerty && tap->Label() == std::u16string_view(&letter, 1)) return tap;
+      if (layout == KeyLayout::kPhonePad && tap->KeyCode() >= kPhonePadGroupFirst &&
+          tap->KeyCode() <= kPhonePadGroupLast) {
+        const GroupChars letters = GetGroupKeyChars(tap->KeyCode(), false, view->Provider(), true);
+        if (std::ranges::find(letters, letter) != letters.end()) return tap;
+      }
     }
     return nullptr;
   }
@@ -94,7 +103,8 @@ class DefaultWordTest : public BuildSurfacesTest, public ::testing::WithParamInt
     return nullptr;
   }
 
-  std::u16string Type(const std::u16string& typed) {
+  // Types the letters (a letter after '+' chosen by long press) and returns the default word.
+  std::u16string Type(const std::u16string& typed, KeyLayout layout = KeyLayout::kFullQwerty) {
     controller_->ResetComposition();
     for (std::size_t i = 0; i < typed.size(); ++i) {
       if (typed[i] == u'+' && i + 1 < typed.size()) {
@@ -103,7 +113,7 @@ class DefaultWordTest : public BuildSurfacesTest, public ::testing::WithParamInt
         if (accent != nullptr) controller_->OnKey(accent, 0, 1);
         continue;
       }
-      KeyObject* key = KeyOf(typed[i]);
+      KeyObject* key = KeyOf(layout, typed[i]);
       EXPECT_NE(key, nullptr) << "no key types " << Utf16ToUtf8(typed.substr(i, 1));
       if (key != nullptr) controller_->OnKey(key, 0, 0);
     }
@@ -111,10 +121,28 @@ class DefaultWordTest : public BuildSurfacesTest, public ::testing::WithParamInt
   }
 };
 
+class DefaultWordTest : public WesternSurfaceTest, public ::testing::WithParamInterface<SurfaceCases> {
+ protected:
+  void SetUp() override { Start(GetParam().folder); }
+};
+
 TEST_P(DefaultWordTest, SpaceCommitsTheWordMeantOrTheLettersTyped) {
   for (const DefaultWordCase& c : GetParam().cases) {
     EXPECT_EQ(Utf16ToUtf8(Type(Utf8ToUtf16(c.typed))), c.committed) << c.typed;
   }
+}
+
+// On the Phone Pad each key stands for its group's letters alike: the word of the typed length
+// still comes before its longer forms.
+class PhonePadDefaultWordTest : public WesternSurfaceTest {
+ protected:
+  void SetUp() override { Start("spanish"); }
+};
+
+TEST_F(PhonePadDefaultWordTest, TheWordOfTheTypedLengthComesBeforeItsLongerForms) {
+  KeyboardTestDevice::Config().Settings.FullQwerty = 0;
+  KeyboardTestDevice::Config().Settings.PhonePad = 1;
+  EXPECT_EQ(Utf16ToUtf8(Type(u"gata", KeyLayout::kPhonePad)), "gata");
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, DefaultWordTest, ::testing::ValuesIn(kSurfaces),
