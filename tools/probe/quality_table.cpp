@@ -59,6 +59,15 @@ struct ShortQueries {
 ShortQueries MeasureShortQueries(const std::vector<std::u16string>& words,
                                  const std::set<std::u16string>& known, LanguageEngine& engine,
                                  const LetterLayout& layout) {
+  // The word lists leave out elisions ("c'est", "l'anno"): one counts when its word does.
+  const auto listed = [&](std::u16string_view word) {
+    return known.contains(std::u16string(word)) || known.contains(Lowered(engine, word));
+  };
+  const auto isKnown = [&](const std::u16string& word) {
+    const std::size_t apostrophe = word.find(u'\'');
+    return listed(word) || (apostrophe != std::u16string::npos && apostrophe + 1 < word.size() &&
+                            listed(std::u16string_view(word).substr(apostrophe + 1)));
+  };
   ShortQueries queries;
   std::set<std::u16string> asked;
   CommittedWords none;
@@ -75,9 +84,7 @@ ShortQueries MeasureShortQueries(const std::vector<std::u16string>& words,
       if (first == small.substr(0, keys)) continue;
       // The only words of one letter are those the build gives each language; the word lists
       // leave them out.
-      if (IsAllCapitals(engine, first) ||
-          (first.size() > 1 && !known.contains(first) && !known.contains(Lowered(engine, first))))
-        ++queries.noWord[keys - 1];
+      if (IsAllCapitals(engine, first) || (first.size() > 1 && !isKnown(first))) ++queries.noWord[keys - 1];
     }
   }
   return queries;
