@@ -13,6 +13,13 @@ std::vector<std::string> Strings(const std::array<std::string, N>& table) {
   return {table.begin(), table.end()};
 }
 
+template <std::size_t N>
+LetterLayout Layout(std::string name, int keyboardType, std::uint16_t firstCode,
+                    const std::array<std::string, N>& letters, const std::array<std::string, N>& second,
+                    const std::array<std::string, N>& own) {
+  return {std::move(name), keyboardType, firstCode, Strings(letters), Strings(second), Strings(own)};
+}
+
 }  // namespace
 
 char DictionaryLetter(LanguageEngine& engine, char16_t displayCharacter) {
@@ -21,32 +28,19 @@ char DictionaryLetter(LanguageEngine& engine, char16_t displayCharacter) {
 
 LetterLayout FullQwertyLayout(SurfaceProvider& provider, LanguageEngine& engine, bool mistypingCorrection) {
   const KeyLetterTables tables = DefaultTables(provider, engine, mistypingCorrection);
-  return {"Full QWERTY",
-          kKeyboardFullQwerty,
-          kQwertyLetterFirst,
-          Strings(tables.qwerty),
-          Strings(tables.qwertySecond),
-          Strings(DefaultTables(provider, engine, false).qwerty)};
+  return Layout("Full QWERTY", kKeyboardFullQwerty, kQwertyLetterFirst, tables.qwerty, tables.qwertySecond,
+                DefaultTables(provider, engine, false).qwerty);
 }
 
 LetterLayout VexaLayout(SurfaceProvider& provider, LanguageEngine& engine) {
   const KeyLetterTables tables = DefaultTables(provider, engine, false);
-  return {"Vexa",
-          kKeyboardVexa,
-          kVexaKeyFirst,
-          Strings(tables.vexa),
-          Strings(tables.vexaSecond),
-          Strings(tables.vexa)};
+  return Layout("Vexa", kKeyboardVexa, kVexaKeyFirst, tables.vexa, tables.vexaSecond, tables.vexa);
 }
 
 LetterLayout PhonePadLayout(SurfaceProvider& provider, LanguageEngine& engine) {
   const KeyLetterTables tables = DefaultTables(provider, engine, false);
-  return {"Phone Pad",
-          kKeyboardPhonePad,
-          kPhonePadGroupFirst,
-          Strings(tables.phonePad),
-          Strings(tables.phonePad),
-          Strings(tables.phonePad)};
+  return Layout("Phone Pad", kKeyboardPhonePad, kPhonePadGroupFirst, tables.phonePad, tables.phonePad,
+                tables.phonePad);
 }
 
 std::optional<LetterLayout> LayoutNamed(std::string_view name, SurfaceProvider& provider,
