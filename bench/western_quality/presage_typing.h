@@ -11,7 +11,13 @@
 
 #include "tools/probe/keystroke_savings.h"
 
+// How presage is set up: its static model alone, or its default setup, which beside the static
+// model learns the user's text as it goes (an n-gram model of its own, started empty each run),
+// weighs recent words and expands the language's abbreviations.
+enum class PresageSetup { kStatic, kLearning };
+
 // Words are the probe's text words (an empty one ends a sentence). Nothing when presage is not
 // built in or cannot open the language's model.
 std::optional<KeystrokeSavings> PresageSavings(const std::vector<std::u16string>& words,
-                                               const std::string& language, std::size_t visible);
+                                               const std::string& language, std::size_t visible,
+                                               PresageSetup setup);

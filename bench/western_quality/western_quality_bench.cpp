@@ -1,6 +1,7 @@
 // Keystroke savings with three candidates shown and the next-word top-3 hit rate, for the engine
-// (Full QWERTY with mistyping correction) and for presage, on the same held-out text of English,
-// Spanish and Italian, typed by the same method.
+// (Full QWERTY with mistyping correction) and for presage in its default setup, which learns the
+// text as it goes, and in its static one, on the same held-out text of English, Spanish and
+// Italian, typed by the same method.
 
 #include <benchmark/benchmark.h>
 
@@ -57,18 +58,23 @@ void BM_SavingsBesidePresage(benchmark::State& state) {
   if (words.size() > kWords) words.resize(kWords);
   std::u16string sample;
   for (const std::u16string& word : words) sample += (word.empty() ? u". " : word + u" ");
-  if (!PresageSavings({}, language.presageModel, kVisible)) {
+  if (!PresageSavings({}, language.presageModel, kVisible, PresageSetup::kStatic)) {
     state.SkipWithError("presage is not installed");
     return;
   }
   for (auto _ : state) {
     const KeystrokeSavings ours = MeasureSavings(sample, *engine, layout, kVisible, false);
-    const KeystrokeSavings theirs = *PresageSavings(words, language.presageModel, kVisible);
+    const KeystrokeSavings fixed =
+        *PresageSavings(words, language.presageModel, kVisible, PresageSetup::kStatic);
+    const KeystrokeSavings learning =
+        *PresageSavings(words, language.presageModel, kVisible, PresageSetup::kLearning);
     state.counters["words"] = static_cast<double>(ours.words);
     state.counters["saved_pct"] = ours.SavedPercent();
-    state.counters["presage_saved_pct"] = theirs.SavedPercent();
+    state.counters["presage_saved_pct"] = learning.SavedPercent();
+    state.counters["presage_static_saved_pct"] = fixed.SavedPercent();
     state.counters["next_top3_pct"] = ours.PredictedPercent();
-    state.counters["presage_next_top3_pct"] = theirs.PredictedPercent();
+    state.counters["presage_next_top3_pct"] = learning.PredictedPercent();
+    state.counters["presage_static_next_top3_pct"] = fixed.PredictedPercent();
   }
 }
 BENCHMARK(BM_SavingsBesidePresage)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);

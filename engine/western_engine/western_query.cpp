@@ -75,6 +75,7 @@ std::vector<Candidate>* WesternEngine::GetCandidates(
   const std::size_t exact = list.size();
   const auto withCapitals = [&] {
     spelling.Rank(list, 0);
+    spelling.DemoteFarGuesses(list);
     ApplyTypedCapitals(provider_, capsLock, keys, list);
     return &list;
   };

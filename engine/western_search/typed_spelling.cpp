@@ -69,6 +69,11 @@ int TypedSpelling::NeighbourLettersOf(std::string_view keyForm) const {
   return neighbours;
 }
 
+bool TypedSpelling::IsSpelledExactly(std::u16string_view word) const {
+  const Spelling spelling = SpellingOf(word);
+  return spelling.neighbourLetters == 0 && !spelling.completes;
+}
+
 int TypedSpelling::RankDistance(const Candidate& candidate) const {
   const Spelling spelling = SpellingOf(candidate.word.View());
   // The lowest level holds the words the dictionary offers last: rare, abbreviated, offensive.
@@ -94,10 +99,29 @@ void TypedSpelling::Rank(std::vector<Candidate>& list, std::size_t from) const {
     if (predictedA != predictedB) return predictedA;
     return !predictedA && CandidateByPriority(first, second);
   });
+  // A word the keys spell exactly comes before its forms one letter longer ("frère", "frères"),
+  // whatever their levels: the user typed that word, and the longer one is a letter away.
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const std::u16string_view longer = list[order[i].index].word.View();
+    const auto exact = std::find_if(
+        order.begin() + static_cast<std::ptrdiff_t>(i) + 1, order.end(), [&](const Ranked& entry) {
+          const std::u16string_view word = list[entry.index].word.View();
+          return word.size() + 1 == longer.size() && longer.starts_with(word) && IsSpelledExactly(word);
+        });
+    if (exact != order.end()) std::rotate(order.begin() + static_cast<std::ptrdiff_t>(i), exact, exact + 1);
+  }
   std::vector<Candidate> ranked;
   ranked.reserve(order.size());
   for (const Ranked& entry : order) ranked.push_back(std::move(list[entry.index]));
   std::move(ranked.begin(), ranked.end(), list.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
+void TypedSpelling::DemoteFarGuesses(std::vector<Candidate>& list) const {
+  for (Candidate& candidate : list) {
+    const Spelling spelling = SpellingOf(candidate.word.View());
+    if (spelling.neighbourLetters > 1 || (spelling.neighbourLetters == 1 && spelling.completes))
+      candidate.Demote();
+  }
 }
 
 bool TypedSpelling::HoldsTyped(const std::vector<Candidate>& list, std::size_t count,

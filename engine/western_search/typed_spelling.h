@@ -32,8 +32,13 @@ class TypedSpelling {
   // The letters of a key form (small letters, one a key) that neighbouring keys gave.
   int NeighbourLettersOf(std::string_view keyForm) const;
   // Stable: nearer words first, a word of the lowest level one step further; at equal distance
-  // the next-word predictions, then the higher levels. Nothing before `from` moves.
+  // the next-word predictions, then the higher levels; a word the keys spell exactly before its
+  // forms one letter longer. Nothing before `from` moves.
   void Rank(std::vector<Candidate>& list, std::size_t from) const;
+  // Demotes every word the keys reach only through two neighbouring letters or more, or through
+  // a neighbouring letter and letters beyond the keys: a guess that far is offered, never
+  // committed unasked.
+  void DemoteFarGuesses(std::vector<Candidate>& list) const;
   // Whether at least `count` candidates are words the keys spell with their own letters, exactly
   // or, `withCompletions`, as the start of a longer word; words of the lowest level aside.
   bool HoldsTyped(const std::vector<Candidate>& list, std::size_t count, bool withCompletions) const;
@@ -44,6 +49,8 @@ class TypedSpelling {
     std::string all;
   };
   int RankDistance(const Candidate& candidate) const;
+  // As many letters as keys, each the key's own.
+  bool IsSpelledExactly(std::u16string_view word) const;
   // The provider's small letter of a dictionary letter, looked up once a query.
   char SmallLetter(char16_t unit) const;
 

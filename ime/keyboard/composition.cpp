@@ -12,6 +12,7 @@
 #include "ime/core/keys/key_object.h"
 #include "ime/core/popups/letter_window.h"
 #include "ime/core/words/list_item.h"
+#include "ime/core/words/typed_word_choice.h"
 #include "ime/core/words/word_utilities.h"
 #include "ime/keyboard/engine_guard.h"
 #include "ime/keyboard/keyboard_controller.h"
@@ -39,20 +40,6 @@ int KeyboardTypeOf(const HeldSettings& settings) {
 }
 
 int SpacedByte(const Candidate& candidate) { return static_cast<int>(candidate.tag & 0xFF); }
-
-// Full QWERTY offers the word exactly as typed first when the engine ranks it nearly as high as
-// its best guess.
-void PreferTypedWord(std::vector<Candidate>& list, std::u16string_view typed, std::size_t typedKeys,
-                     LanguageEngine& engine) {
-  if (list.empty() || list.front().kind != 0) return;
-  const std::u16string_view first = list.front().word.View();
-  if (typedKeys == 1 && !first.empty() && engine.IsCapital(first.front())) return;
-  const int best = list.front().priority;
-  const auto exact = std::find_if(list.begin() + 1, list.end(), [&](const Candidate& candidate) {
-    return Cut(candidate.word.View()) == Cut(typed) && candidate.priority >= best - 2;
-  });
-  if (exact != list.end()) std::rotate(list.begin(), exact, exact + 1);
-}
 
 }  // namespace
 
@@ -160,8 +147,9 @@ void KeyboardController::RefreshComposition(int keepPrevious, int fixedKeys, int
   int consumed = 0;
   std::optional<Candidate> setAside;
   bool emptied = false;
+  bool typedWordIsDefault = !western;
   if (western && settings.FullQwerty != 0) {
-    PreferTypedWord(list, typedWord, typedCount, *engine);
+    typedWordIsDefault = ArrangeTypedCandidates(list, typedWord, typedCount, *engine);
   } else if (western) {
     if (list.empty()) {
       const std::u16string letter = FirstLabelCharacter(*c.typedKeys.back());
@@ -192,8 +180,8 @@ void KeyboardController::RefreshComposition(int keepPrevious, int fixedKeys, int
   typedWord = Cut(typedWord);
 
   if (candidateBar_ && (updateBar || (list.empty() && !emptied))) {
-    candidateBar_->SetCandidates(list, typedWord.c_str(), typedLength, reading, IsCapsLock(), !western, 0, 0,
-                                 0, consumed);
+    candidateBar_->SetCandidates(list, typedWord.c_str(), typedLength, reading, IsCapsLock(),
+                                 typedWordIsDefault, 0, 0, 0, consumed);
   }
   if (setAside) list.insert(list.begin(), *setAside);
   if (candidateBar_ && candidateBar_->Backspace()) candidateBar_->Backspace()->Invalidate();

@@ -165,6 +165,7 @@ class KeyboardController final : public WindowEventSink, public KeyboardHost, pu
 
   RecentWordsQueue& RecentWordsOf() { return recentWords_; }
   CandidateBar* Bar() const { return candidateBar_.get(); }
+  SurfaceHost* Surfaces() const { return surfaceHost_.get(); }
   CompositionState& Composition() { return composition_; }
   PanelStack& Panels() { return panelStack_; }
 

@@ -37,6 +37,42 @@ std::vector<SourceWord> ApostropheKeyed(const SourceWord& word, const Dictionary
   return twins;
 }
 
+// "count TAB word TAB word [TAB word]": the links of known words, the others left out; a line
+// that is no count and words stops the build.
+std::size_t AddCountedLinks(const std::filesystem::path& path, const Vocabulary& vocabulary,
+                            NextWordLinks& links) {
+  const DictionaryCoding& coding = vocabulary.Coding();
+  std::size_t taken = 0;
+  for (const std::string& line : ReadWordLines(path, TextEncoding::kUtf8)) {
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      fields.push_back(line.substr(start, tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    int count = 0;
+    try {
+      count = std::stoi(fields[0]);
+    } catch (const std::exception&) {
+      throw InputError(path.string() + ": not a counted link: " + line);
+    }
+    if (fields.size() > 4) throw InputError(path.string() + ": not a counted link: " + line);
+    std::vector<std::string> keys;
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+      const std::optional<std::string> text = coding.TextOfUtf8(fields[i]);
+      std::optional<std::string> key = text && !text->empty() ? coding.KeyFormOf(*text) : std::nullopt;
+      if (!key || !vocabulary.Contains(*key)) break;
+      keys.push_back(std::move(*key));
+    }
+    // A word the language lacks, or one the table leaves empty, leaves the link out.
+    if (keys.size() < 2 || keys.size() + 1 != fields.size() || count <= 0) continue;
+    links.AddCounted(keys, count);
+    ++taken;
+  }
+  return taken;
+}
+
 }  // namespace
 
 LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
@@ -75,8 +111,10 @@ LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
     // How often the corpus writes each spelling decides what the split forms were.
     NextWordLinks written({});
     written.AddCorpus(corpus, coding, [](std::string_view) { return std::nullopt; });
-    dictionary.contractionsJoined = vocabulary.JoinSplitForms(
-        [&](const std::string& spelling) { return written.TimesWritten(spelling); });
+    const auto timesWritten = [&](const std::string& spelling) { return written.TimesWritten(spelling); };
+    dictionary.elisionsAdded = vocabulary.AddRankedElisions();
+    dictionary.contractionsJoined = vocabulary.JoinSplitForms(timesWritten);
+    dictionary.corpusCounted = vocabulary.AddCorpusCounts(timesWritten);
   }
   if (inputs.spelling) dictionary.unspelledDropped = vocabulary.DropUnspelled();
   if (const std::vector<std::string> mixed = vocabulary.MixedScriptWords(); !mixed.empty()) {
@@ -100,6 +138,7 @@ LanguageDictionary MakeLanguageDictionary(const LanguageInputs& inputs) {
     });
     dictionary.corpusWordsRead = links.WordsRead();
   }
+  if (inputs.ngrams) dictionary.ngramsRead = AddCountedLinks(*inputs.ngrams, vocabulary, links);
 
   const auto timesWritten = [&](const std::string& spelling) { return links.TimesWritten(spelling); };
   std::map<std::string, std::vector<std::string>> forms;

@@ -29,6 +29,9 @@ struct LanguageInputs {
   std::optional<std::filesystem::path> variantRules;
   std::optional<std::filesystem::path> corpus;
   std::vector<std::filesystem::path> extraCorpora;  // more running text, none of it held out
+  // Counted word pairs and triples of another text: lines "count TAB word TAB word [TAB word]",
+  // the words small, oldest first.
+  std::optional<std::filesystem::path> ngrams;
   // The share of the corpus, from its end, kept out of the links to measure them on.
   double corpusHeldOut = 0;
   std::set<std::string> oneLetterWords;
@@ -43,12 +46,15 @@ struct LanguageDictionary {
   std::size_t countsRead = 0;
   std::size_t spellingsRead = 0;  // of the spelling list and the word forms
   std::size_t corpusWordsRead = 0;
+  std::size_t ngramsRead = 0;  // of the counted pairs and triples, those of known words
   std::size_t wordsWithForms = 0;
   std::size_t wordsWithVariants = 0;
   std::size_t nextWordLinks = 0;
   // The checks that keep every word a word of the language.
   std::size_t unspelledDropped = 0;  // known to no spelling list
   std::size_t contractionsJoined = 0;
+  std::size_t elisionsAdded = 0;  // ranked elisions no spelling list holds ("c'est")
+  std::size_t corpusCounted = 0;  // words only the corpus counts
   std::size_t offensiveLowered = 0;
   std::size_t apostropheKeys = 0;  // contractions also reached by typing their apostrophe
   std::string heldOutText;         // the corpus text the dictionary never saw (UTF-8)

@@ -115,6 +115,30 @@ TEST_F(LanguageDictionaryTest, NextWordLinksComeFromPhrasesOfKnownWords) {
   EXPECT_EQ(dictionary.nextWordLinks, 4u);
 }
 
+// Another text's counted links fill the places the corpus leaves, after its own links and at the
+// lowest priority; links of words the language lacks, or with a word missing, are left out.
+TEST_F(LanguageDictionaryTest, CountedLinksFillInAfterTheCorpusLinks) {
+  LanguageInputs inputs = Inputs();
+  inputs.ngrams = Write("ngrams.txt",
+                        "90\tthe\tdog\n50\tthe\tcat\n40\tcat\tthe\tdog\n30\tthe\tzorb\n7\tthe\t\n"
+                        "9\tof\tthe\n");
+  const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
+  EXPECT_EQ(dictionary.ngramsRead, 4u);
+  EXPECT_EQ(WordOf(dictionary, "the").continuations,
+            (std::vector<TaggedString>{{4, "cat walks"}, {4, "cat"}, {3, "dog"}}));
+  EXPECT_EQ(WordOf(dictionary, "cat").continuations,
+            (std::vector<TaggedString>{{3, "the dog"}, {3, "walks"}}));
+  EXPECT_EQ(WordOf(dictionary, "of").continuations, (std::vector<TaggedString>{{3, "the"}}));
+
+  inputs.ngrams = Write("ngrams.txt", "many\tthe\tcat\n");
+  try {
+    MakeLanguageDictionary(inputs);
+    ADD_FAILURE() << "built";
+  } catch (const InputError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("not a counted link: many"));
+  }
+}
+
 TEST_F(LanguageDictionaryTest, TheResultBuildsAnImageThatVerifies) {
   const LanguageDictionary dictionary = MakeLanguageDictionary(Inputs());
   std::vector<std::uint8_t> bytes = BuildImage(dictionary.words);
@@ -226,17 +250,60 @@ TEST_F(LanguageDictionaryTest, AWordOfTwoScriptsStopsTheBuildUnlessNoSpellingLis
   }
 }
 
-TEST_F(LanguageDictionaryTest, OffensiveWordsAndAbbreviationsTakeTheLowestLevel) {
+// A ranked word whose every spelling is written in capitals is a code the ranked list lowered
+// ("co" for "CO"): a user typing small letters meant a word.
+TEST_F(LanguageDictionaryTest, OffensiveWordsAbbreviationsAndCodesTakeTheLowestLevel) {
   LanguageInputs inputs = Inputs();
-  inputs.ranked = Write("ranked.txt", "the\ncat\nth\nok\n");
-  inputs.spelling = Write("spelling.txt", "the\ncat\nTh\nOK\n");
+  inputs.ranked = Write("ranked.txt", "the\ncat\nth\nco\npm\nus\nusa\ni\n");
+  inputs.spelling = Write("spelling.txt", "the\ncat\nTh\nCO\nPM\np.m.\nus\nUS\nUSA\nI\n");
   inputs.offensive = Write("offensive.txt", "cat\n");
   const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
   EXPECT_EQ(dictionary.offensiveLowered, 1u);
   EXPECT_EQ(WordOf(dictionary, "the").level, 7);
   EXPECT_EQ(WordOf(dictionary, "cat").level, 0) << "kept, but offered last";
   EXPECT_EQ(WordOf(dictionary, "th").level, 0) << "Th abbreviates";
-  EXPECT_EQ(WordOf(dictionary, "ok").level, 7) << "OK is a word";
+  EXPECT_EQ(WordOf(dictionary, "co").level, 0) << "CO is a code";
+  EXPECT_EQ(WordOf(dictionary, "pm").level, 0) << "PM is a code";
+  EXPECT_EQ(WordOf(dictionary, "usa").level, 0) << "USA is a code";
+  EXPECT_EQ(WordOf(dictionary, "us").level, 7) << "us is also written small";
+  EXPECT_EQ(WordOf(dictionary, "i").level, 7) << "a one-letter word stands as given";
+}
+
+// The ranked list keeps elisions whole ("c'est"); no spelling list holds them. The key without
+// the apostrophe offers each elision whose elided part the language has and whose rest is a word;
+// the rest keeps its own count.
+TEST_F(LanguageDictionaryTest, RankedElisionsOfTheLanguageBecomeWords) {
+  LanguageInputs inputs;
+  inputs.ranked = Write("ranked.txt", "de\nc'est\nest\nqu'il\nil\nx'est\nl'zorb\nsil\nC'est\ns'il\n");
+  inputs.spelling = Write("spelling.txt", "de\nest\nil\nsil\n");
+  inputs.corpus = Write("corpus.txt", "s'il vous plait. c'est il est. qu'il est\n");
+  inputs.elidedWords = {"c'", "qu'", "s'", "l'"};
+  const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
+  EXPECT_EQ(dictionary.elisionsAdded, 3u);
+  EXPECT_THAT(WordOf(dictionary, "cest").forms, ElementsAre("c'est")) << "written small";
+  EXPECT_THAT(WordOf(dictionary, "quil").forms, ElementsAre("qu'il"));
+  EXPECT_THAT(WordOf(dictionary, "sil").forms, ElementsAre("s'il", "sil"))
+      << "as often as the corpus writes it";
+  EXPECT_EQ(WordOf(dictionary, "c'est").level, WordOf(dictionary, "cest").level) << "keyed as written too";
+  EXPECT_EQ(WordOf(dictionary, "il").level, 7) << "no share given to the elision";
+  for (const SourceWord& word : dictionary.words) {
+    EXPECT_NE(word.key, "xest") << "x' is no elided word of the language";
+    EXPECT_NE(word.key, "lzorb") << "zorb is no word of the language";
+  }
+}
+
+// A word the ranked list leaves out still counts as often as the corpus writes it.
+TEST_F(LanguageDictionaryTest, TheCorpusCountsWordsTheRankedListLeavesOut) {
+  LanguageInputs inputs;
+  inputs.ranked = Write("ranked.txt", "il\nest\nun\nchat\n");
+  inputs.spelling = Write("spelling.txt", "il\nest\nun\nchat\ntr\xC3\xA8s\nrare\nsolo\n");
+  inputs.corpus =
+      Write("corpus.txt", "il est tr\xC3\xA8s chat. tr\xC3\xA8s un il est solo. il est un chat\n");
+  const LanguageDictionary dictionary = MakeLanguageDictionary(inputs);
+  EXPECT_EQ(dictionary.corpusCounted, 1u);
+  EXPECT_EQ(WordOf(dictionary, "tr\xE8s").level, 7);
+  EXPECT_EQ(WordOf(dictionary, "solo").level, 0) << "written once";
+  EXPECT_EQ(WordOf(dictionary, "rare").level, 0) << "never written";
 }
 
 TEST_F(LanguageDictionaryTest, AMissingInputStopsTheBuildNamingIt) {

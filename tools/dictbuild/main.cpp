@@ -4,6 +4,7 @@
 //                     [--spelling FILE [--spelling-latin1|--spelling-hunspell] [--spelling-limit N]]
 //                     [--forms FILE [--forms-limit N]]
 //                     [--surface surface.data] [--variants FILE] [--corpus FILE] [--extra-corpus FILE]...
+//                     [--ngrams FILE]
 //                     [--one-letter a,I] [--elided l',dell'] [--offensive FILE]
 //                     [--corpus-held-out FILE] --out SOURCE
 //       a language's word lists -> a readable dictionary source (FORMAT.md); the surface's
@@ -39,6 +40,7 @@ constexpr char kUsage[] =
     "           [--spelling FILE [--spelling-latin1|--spelling-hunspell] [--spelling-limit N]]\n"
     "           [--forms FILE [--forms-limit N]]\n"
     "           [--surface surface.data] [--variants FILE] [--corpus FILE] [--extra-corpus FILE]...\n"
+    "           [--ngrams FILE]\n"
     "           [--one-letter a,I] [--elided l',dell'] [--offensive FILE]\n"
     "           [--corpus-held-out FILE] --out SOURCE\n"
     "       dictbuild build SOURCE IMAGE\n"
@@ -107,6 +109,8 @@ int Prepare(std::span<char*> args) {
       inputs.offensive = value;
     else if (option == "--extra-corpus")
       inputs.extraCorpora.push_back(value);
+    else if (option == "--ngrams")
+      inputs.ngrams = value;
     else if (option == "--corpus-held-out")
       heldOut = value;
     else if (option == "--out")
@@ -121,12 +125,14 @@ int Prepare(std::span<char*> args) {
   if (heldOut) WriteOutputFile(*heldOut, dictionary.heldOutText);
   std::cout << "dictbuild: read " << dictionary.rankedRead << " ranked words, " << dictionary.countsRead
             << " counts, " << dictionary.spellingsRead << " spellings, " << dictionary.corpusWordsRead
-            << " corpus words; wrote " << dictionary.words.size() << " words (" << dictionary.wordsWithForms
-            << " with forms, " << dictionary.wordsWithVariants << " with variants) and "
-            << dictionary.nextWordLinks << " next-word links to " << out->string() << "\n"
+            << " corpus words, " << dictionary.ngramsRead << " counted pairs and triples; wrote "
+            << dictionary.words.size() << " words (" << dictionary.wordsWithForms << " with forms, "
+            << dictionary.wordsWithVariants << " with variants) and " << dictionary.nextWordLinks
+            << " next-word links to " << out->string() << "\n"
             << "dictbuild: dropped " << dictionary.unspelledDropped
             << " words no spelling list knows; joined " << dictionary.contractionsJoined
-            << " split contractions; " << dictionary.apostropheKeys
+            << " split contractions; added " << dictionary.elisionsAdded << " elisions; counted "
+            << dictionary.corpusCounted << " words by the corpus alone; " << dictionary.apostropheKeys
             << " contractions keyed with their apostrophe; " << dictionary.offensiveLowered
             << " offensive words at the lowest level\n";
   return 0;

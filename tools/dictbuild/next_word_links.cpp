@@ -84,26 +84,48 @@ void NextWordLinks::AddPhrase(const std::vector<std::string>& keys) {
   }
 }
 
+void NextWordLinks::AddCounted(const std::vector<std::string>& keys, int count) {
+  if (keys.size() == 2) countedPairs_[keys[0]][keys[1]] += count;
+  if (keys.size() == 3) countedTriples_[keys[0]][{keys[1], keys[2]}] += count;
+}
+
 std::vector<TaggedString> NextWordLinks::ContinuationsOf(
     const std::string& key, const std::function<std::string(const std::string&)>& displayOf) const {
   std::vector<TaggedString> links;
-  if (const auto triples = triples_.find(key); triples != triples_.end()) {
-    for (const auto& [words, count] :
-         Strongest(triples->second, options_.minimumCount, options_.triplesPerWord)) {
-      const std::string next = displayOf(words.second);
-      if (!Predictable(next)) continue;
-      // Two words of context say more than one: a triple seen twice or more ranks a step above a
-      // pair seen as often.
-      links.push_back({static_cast<std::uint8_t>(PriorityOfCount(count) + (count > 1 ? kTripleStep : 0)),
-                       displayOf(words.first) + " " + next});
-    }
-  }
-  if (const auto pairs = pairs_.find(key); pairs != pairs_.end()) {
-    for (const auto& [next, count] : Strongest(pairs->second, options_.minimumCount, options_.pairsPerWord)) {
-      const std::string display = displayOf(next);
-      if (!Predictable(display)) continue;
-      links.push_back({static_cast<std::uint8_t>(PriorityOfCount(count)), display});
-    }
-  }
+  // The corpus's links of one kind, then the counted ones it lacks, as many as the kind allows.
+  const auto addKind = [&](const auto& own, const auto& counted, std::size_t limit, const auto& textOf,
+                           const auto& priorityOf) {
+    std::vector<std::string> taken;
+    const auto add = [&](const auto& table, bool fromCorpus) {
+      const auto found = table.find(key);
+      if (found == table.end()) return;
+      for (const auto& [words, count] : Strongest(found->second, options_.minimumCount, limit)) {
+        if (taken.size() == limit) return;
+        const std::string text = textOf(words);
+        if (text.empty() || std::ranges::find(taken, text) != taken.end()) continue;
+        taken.push_back(text);
+        links.push_back(
+            {static_cast<std::uint8_t>(fromCorpus ? priorityOf(count) : kLowestLinkPriority), text});
+      }
+    };
+    add(own, true);
+    add(counted, false);
+  };
+  // Two words of context say more than one: a triple seen twice or more ranks a step above a
+  // pair seen as often.
+  addKind(
+      triples_, countedTriples_, options_.triplesPerWord,
+      [&](const std::pair<std::string, std::string>& words) {
+        const std::string next = displayOf(words.second);
+        return Predictable(next) ? displayOf(words.first) + " " + next : std::string();
+      },
+      [](int count) { return PriorityOfCount(count) + (count > 1 ? kTripleStep : 0); });
+  addKind(
+      pairs_, countedPairs_, options_.pairsPerWord,
+      [&](const std::string& next) {
+        const std::string display = displayOf(next);
+        return Predictable(display) ? display : std::string();
+      },
+      [](int count) { return PriorityOfCount(count); });
   return links;
 }

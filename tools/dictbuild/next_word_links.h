@@ -40,6 +40,11 @@ class NextWordLinks {
   std::vector<TaggedString> ContinuationsOf(
       const std::string& key, const std::function<std::string(const std::string&)>& displayOf) const;
 
+  // A pair or triple of keys (oldest first) seen `count` times in another text. Such links fill
+  // the places the corpus leaves free, after its own and at the lowest priority: the corpus is
+  // the text the dictionary is made for.
+  void AddCounted(const std::vector<std::string>& keys, int count);
+
   std::size_t WordsRead() const { return wordsRead_; }
   // How often the corpus writes this spelling, lower-cased ("i'm").
   int TimesWritten(const std::string& lowerSpelling) const;
@@ -50,6 +55,8 @@ class NextWordLinks {
   NextWordOptions options_;
   std::map<std::string, std::map<std::string, int>> pairs_;
   std::map<std::string, std::map<std::pair<std::string, std::string>, int>> triples_;
+  std::map<std::string, std::map<std::string, int>> countedPairs_;
+  std::map<std::string, std::map<std::pair<std::string, std::string>, int>> countedTriples_;
   std::map<std::string, int> spellings_;
   std::size_t wordsRead_ = 0;
 };

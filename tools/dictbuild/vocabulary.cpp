@@ -20,6 +20,7 @@ Vocabulary::Vocabulary(Options options) : options_(std::move(options)) {
       const std::optional<std::string> key = display ? options_.coding.KeyFormOf(*display) : std::nullopt;
       if (!key) continue;
       givenKeys_.insert(*key);
+      if (given == &options_.elidedWords) elidedTexts_.insert(options_.coding.LowerText(*display));
       VocabularyWord& word = words_[*key];
       word.spellings = {*display};
       word.spellingFixed = true;
@@ -144,9 +145,79 @@ bool Vocabulary::IsAbbreviation(const VocabularyWord& word) const {
   if (word.spellingFixed || word.spellings.empty()) return false;
   return std::ranges::all_of(word.spellings, [&](const std::string& spelling) {
     const std::string lower = options_.coding.LowerText(spelling);
-    return spelling.size() <= kMaxAbbreviationLetters && spelling != lower &&
-           spelling.substr(1) == lower.substr(1);
+    const bool capitalFirst = spelling.size() <= kMaxAbbreviationLetters && spelling != lower &&
+                              spelling.substr(1) == lower.substr(1);
+    return capitalFirst || IsAllCapitals(spelling);
   });
+}
+
+bool Vocabulary::IsAllCapitals(std::string_view spelling) const {
+  std::size_t letters = 0;
+  for (const char c : spelling) {
+    if (!options_.coding.IsLetter(c)) continue;
+    if (options_.coding.LowerLetter(c) == c) return false;
+    ++letters;
+  }
+  return letters > 1;
+}
+
+bool Vocabulary::IsElided(std::string_view spelling) const {
+  const std::size_t apostrophe = spelling.find('\'');
+  return apostrophe != std::string_view::npos && apostrophe + 1 < spelling.size() &&
+         elidedTexts_.contains(options_.coding.LowerText(spelling.substr(0, apostrophe + 1)));
+}
+
+std::size_t Vocabulary::AddRankedElisions() {
+  std::size_t added = 0;
+  for (const auto& [key, ranked] : rankedSpellings_) {
+    VocabularyWord& word = words_.at(key);
+    if (word.spellingFixed) continue;
+    for (const std::string& spelling : ranked) {
+      if (!IsElided(spelling)) continue;
+      const std::size_t rest = spelling.find('\'') + 1;
+      const std::optional<std::string> restKey = options_.coding.KeyFormOf(spelling.substr(rest));
+      const auto restWord = restKey ? words_.find(*restKey) : words_.end();
+      // Only an elision of a word the language spells: no elided form it lacks.
+      if (restWord == words_.end() || restWord->second.spellings.empty()) continue;
+      added +=
+          word.spellings.insert(options_.coding.LowerText(spelling.substr(0, rest)) + spelling.substr(rest))
+              .second;
+    }
+  }
+  return added;
+}
+
+double Vocabulary::TimesWrittenAlone(
+    const std::string& key, const std::function<int(const std::string& lowerSpelling)>& timesWritten) const {
+  std::set<std::string> lower{key};
+  for (const std::string& spelling : words_.at(key).spellings)
+    lower.insert(options_.coding.LowerText(spelling));
+  double written = 0;
+  for (const std::string& spelling : lower) written += timesWritten(spelling);
+  return written;
+}
+
+std::size_t Vocabulary::AddCorpusCounts(
+    const std::function<int(const std::string& lowerSpelling)>& timesWritten) {
+  std::map<std::string, double> written;
+  std::vector<double> fits;
+  for (const auto& [key, word] : words_) {
+    const double times = TimesWrittenAlone(key, timesWritten);
+    if (times < kMinCorpusCount) continue;
+    written[key] = times;
+    if (word.score > 0) fits.push_back(word.score / times);
+  }
+  if (fits.empty()) return 0;
+  std::nth_element(fits.begin(), fits.begin() + static_cast<std::ptrdiff_t>(fits.size() / 2), fits.end());
+  const double scale = fits[fits.size() / 2];
+  std::size_t counted = 0;
+  for (const auto& [key, times] : written) {
+    VocabularyWord& word = words_.at(key);
+    if (word.score > 0) continue;
+    word.score = times * scale;
+    ++counted;
+  }
+  return counted;
 }
 
 std::size_t Vocabulary::JoinSplitForms(
@@ -162,6 +233,8 @@ std::size_t Vocabulary::JoinSplitForms(
     for (const std::string& spelling : word.spellings) {
       const std::size_t apostrophe = spelling.find('\'');
       if (apostrophe == 0 || apostrophe == std::string::npos || apostrophe + 1 == spelling.size()) continue;
+      // An elision joins two words, each counted as itself ("qu'il").
+      if (IsElided(spelling)) continue;
       const std::optional<std::string> stem = options_.coding.KeyFormOf(spelling.substr(0, apostrophe));
       const std::optional<std::string> ending = options_.coding.KeyFormOf(spelling.substr(apostrophe + 1));
       // A longer ending is a word of its own after an elision ("dell'anno"): both keep their counts.
@@ -170,15 +243,7 @@ std::size_t Vocabulary::JoinSplitForms(
       break;
     }
   }
-  // How often the corpus writes a key on its own, in any of its spellings.
-  const auto writtenAlone = [&](const std::string& key) {
-    std::set<std::string> lower{key};
-    for (const std::string& spelling : words_.at(key).spellings)
-      lower.insert(options_.coding.LowerText(spelling));
-    double written = 0;
-    for (const std::string& spelling : lower) written += timesWritten(spelling);
-    return written;
-  };
+  const auto writtenAlone = [&](const std::string& key) { return TimesWrittenAlone(key, timesWritten); };
   std::size_t joined = 0;
   std::map<std::string, double> contractedByEnding;
   for (auto& [stemKey, contractions] : byStem) {

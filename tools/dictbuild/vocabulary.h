@@ -27,7 +27,8 @@ struct VocabularyWord {
 // The ending a contraction's apostrophe splits off ("t", "ll", "re") is at most this long.
 inline constexpr std::size_t kMaxContractionEnding = 2;
 
-// Offensive words and abbreviations ("Th", "Fe") come after every other word of their keys.
+// Offensive words, abbreviations ("Th", "Fe") and codes written only in capitals ("CO", "PM")
+// come after every other word of their keys.
 inline constexpr int kLowestLevel = 0;
 // A word this short written only with a capital first letter ("Th", "Fe", "Mr") abbreviates.
 inline constexpr std::size_t kMaxAbbreviationLetters = 2;
@@ -42,6 +43,8 @@ struct LevelStep {
 inline constexpr LevelStep kLevelSteps[] = {{200, 7}, {1000, 6}, {3000, 5}, {12000, 4}};
 inline constexpr int kCountedLevel = 3;  // counted, but beyond the steps
 inline constexpr int kUncountedLevel = 0;
+// A word the corpus writes less often than this keeps no count from it.
+inline constexpr int kMinCorpusCount = 2;
 int LevelOfPlace(std::size_t place, bool counted);
 
 class Vocabulary {
@@ -68,6 +71,14 @@ class Vocabulary {
   // Counts of known words; the ranked words without one get a count from their rank.
   std::size_t AddCounts(const std::vector<std::pair<std::string, double>>& counts);
 
+  // Elisions of the ranked list ("c'est", "qu'il"): an elided word the language has, then a word
+  // a spelling list knows. Each becomes a spelling of its key, its elided part small, even where
+  // no spelling list holds it; no other elided form is made. Returns the spellings added.
+  std::size_t AddRankedElisions();
+  // Words no list counts take a count from how often the corpus writes them, fitted to the words
+  // both know: a word the ranked list leaves out ("très") is still common. Returns the words
+  // counted so.
+  std::size_t AddCorpusCounts(const std::function<int(const std::string& lowerSpelling)>& timesWritten);
   // Contractions the lists split at their apostrophe ("don" + "t" for "don't"): each spelling
   // list contraction takes over the share of its stem's count that the corpus writes as the
   // contraction, and its ending ("ll", "re") loses what it gave. Returns the contractions joined.
@@ -93,12 +104,20 @@ class Vocabulary {
 
  private:
   bool IsAbbreviation(const VocabularyWord& word) const;
+  // A spelling every letter of which is a capital, of two letters or more ("CO", "PM").
+  bool IsAllCapitals(std::string_view spelling) const;
+  // "qu'il": an elided word of the language ("qu'"), then more letters.
+  bool IsElided(std::string_view spelling) const;
+  // How often the corpus writes the key in any of its spellings.
+  double TimesWrittenAlone(const std::string& key,
+                           const std::function<int(const std::string& lowerSpelling)>& timesWritten) const;
   // The word's key when the lists' word may become a dictionary word.
   std::optional<std::string> Admit(std::string_view display) const;
   std::optional<std::string> AdmitText(std::string_view text) const;  // text in dictionary coding
 
   Options options_;
-  std::set<std::string> givenKeys_;  // of the one-letter and the elided words
+  std::set<std::string> givenKeys_;    // of the one-letter and the elided words
+  std::set<std::string> elidedTexts_;  // the elided words, small, in dictionary text
   std::map<std::string, VocabularyWord> words_;
   std::map<std::string, std::set<std::string>> rankedSpellings_;
 };

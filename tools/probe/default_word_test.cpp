@@ -20,7 +20,7 @@ struct DefaultWordCase {
 };
 
 constexpr DefaultWordCase kCases[] = {
-    {u"english", "frien", "friend"},  {u"english", "ok", "OK"},           {u"english", "tomor", "tomorrow"},
+    {u"english", "frien", "friend"},  {u"english", "okay", "okay"},       {u"english", "tomor", "tomorrow"},
     {u"english", "dont", "don't"},    {u"english", "don't", "don't"},     {u"english", "didnt", "didn't"},
     {u"english", "youre", "you're"},  {u"english", "im", "I'm"},          {u"english", "cant", "can't"},
     {u"english", "isnt", "isn't"},    {u"english", "fig", "fig"},         {u"english", "th", "the"},

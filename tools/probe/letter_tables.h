@@ -1,9 +1,7 @@
 #pragma once
-// The key-letter tables the keyboard hands the engine, built from a surface's keys as its surface
-// view builds them in portrait with the default bottom row (the space control in the middle): each
-// letter key stands for the dictionary letter of its face and the further characters the surface
-// gives that letter, and with mistyping correction (the device's default, Full QWERTY only) for
-// the letters of the half keys beside it and of the keys above and below.
+// The key-letter tables the keyboard hands the engine, built by the keyboard's own code as its
+// surface view builds them in portrait at the default size with the default bottom row (the
+// space control in the middle), with mistyping correction (the device's default) on or off.
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +20,9 @@ struct LetterLayout {
   std::vector<std::string> letters;
   // The second pass's table: empty strings, but for the Phone Pad the same table again.
   std::vector<std::string> secondLetters;
+  // Each key's letters without mistyping correction: a person types a letter on the key that
+  // carries it, an accented one on the key of its letter.
+  std::vector<std::string> ownLetters;
 };
 
 LetterLayout FullQwertyLayout(SurfaceProvider& provider, LanguageEngine& engine, bool mistypingCorrection);

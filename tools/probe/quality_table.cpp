@@ -1,5 +1,6 @@
 #include "tools/probe/quality_table.h"
 
+#include <algorithm>
 #include <array>
 #include <iomanip>
 #include <optional>
@@ -43,6 +44,11 @@ std::u16string Lowered(LanguageEngine& engine, std::u16string_view word) {
   return buffer.data();
 }
 
+// A code of capitals ("CO", "PM"): no word to offer a user typing small letters.
+bool IsAllCapitals(LanguageEngine& engine, std::u16string_view word) {
+  return word.size() > 1 && std::ranges::all_of(word, [&](char16_t c) { return engine.IsCapital(c); });
+}
+
 struct ShortQueries {
   std::size_t asked[kShortQueryKeys] = {};
   std::size_t noWord[kShortQueryKeys] = {};
@@ -53,6 +59,15 @@ struct ShortQueries {
 ShortQueries MeasureShortQueries(const std::vector<std::u16string>& words,
                                  const std::set<std::u16string>& known, LanguageEngine& engine,
                                  const LetterLayout& layout) {
+  // The word lists leave out elisions ("c'est", "l'anno"): one counts when its word does.
+  const auto listed = [&](std::u16string_view word) {
+    return known.contains(std::u16string(word)) || known.contains(Lowered(engine, word));
+  };
+  const auto isKnown = [&](const std::u16string& word) {
+    const std::size_t apostrophe = word.find(u'\'');
+    return listed(word) || (apostrophe != std::u16string::npos && apostrophe + 1 < word.size() &&
+                            listed(std::u16string_view(word).substr(apostrophe + 1)));
+  };
   ShortQueries queries;
   std::set<std::u16string> asked;
   CommittedWords none;
@@ -65,16 +80,73 @@ ShortQueries MeasureShortQueries(const std::vector<std::u16string>& words,
       ++queries.asked[keys - 1];
       if (candidates.empty()) continue;
       const std::u16string& first = candidates.front();
+      // The letters as typed are the user's own, no word offered in their place.
+      if (first == small.substr(0, keys)) continue;
       // The only words of one letter are those the build gives each language; the word lists
       // leave them out.
-      if (first.size() > 1 && !known.contains(first) && !known.contains(Lowered(engine, first)))
-        ++queries.noWord[keys - 1];
+      if (IsAllCapitals(engine, first) || (first.size() > 1 && !isKnown(first))) ++queries.noWord[keys - 1];
     }
   }
   return queries;
 }
 
+// "typed TAB meant" lines, comments and blank lines aside; a slip without a meant word is meant
+// as typed.
+std::vector<std::pair<std::u16string, std::u16string>> ReadSlips(const std::string& text) {
+  std::vector<std::pair<std::u16string, std::u16string>> slips;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line.front() == '#') continue;
+    const std::size_t tab = line.find('\t');
+    const std::u16string typed = Utf8ToUtf16(line.substr(0, tab));
+    slips.emplace_back(typed, tab == std::string::npos ? typed : Utf8ToUtf16(line.substr(tab + 1)));
+  }
+  return slips;
+}
+
+void PrintSlips(const std::vector<QualitySource>& sources, SurfaceSession& session, std::ostream& out) {
+  out << "Slips and words of a user's own, typed small: the word SPACE commits\n"
+      << std::left << std::setw(10) << "language" << std::right << std::setw(7) << "slips" << std::setw(10)
+      << "as meant" << std::setw(10) << "as typed" << std::setw(10) << "together" << '\n';
+  for (const QualitySource& source : sources) {
+    if (source.slips.empty()) continue;
+    SurfaceProvider* provider = session.Find(Utf8ToUtf16(source.folder));
+    LanguageEngine* engine = provider != nullptr ? provider->GetEngine() : nullptr;
+    const std::optional<std::string> text = ReadTextFile(source.slips.string());
+    if (engine == nullptr || !text) {
+      out << std::left << std::setw(10) << source.folder << " not measured: surface or slips missing\n";
+      continue;
+    }
+    const SlipsResult result =
+        MeasureSlips(ReadSlips(*text), *engine, FullQwertyLayout(*provider, *engine, true));
+    out << std::left << std::setw(10) << source.folder << std::right << std::setw(7) << result.slips
+        << std::fixed << std::setprecision(1) << std::setw(9)
+        << KeystrokeSavings::Percent(result.asMeant, result.slips) << '%' << std::setw(9)
+        << KeystrokeSavings::Percent(result.asTyped, result.slips) << '%' << std::setw(9)
+        << KeystrokeSavings::Percent(result.asMeant + result.asTyped, result.slips) << "%\n";
+  }
+}
+
 }  // namespace
+
+SlipsResult MeasureSlips(const std::vector<std::pair<std::u16string, std::u16string>>& slips,
+                         LanguageEngine& engine, const LetterLayout& layout) {
+  SlipsResult result;
+  for (const auto& [typed, meant] : slips) {
+    CommittedWords none;
+    const std::vector<std::u16string> candidates =
+        CandidatesFor(engine, layout, KeysFor(layout, engine, typed), none, false);
+    const std::u16string committed = candidates.empty() ? typed : candidates.front();
+    ++result.slips;
+    if (committed == meant) {
+      ++result.asMeant;
+    } else if (committed == typed) {
+      ++result.asTyped;
+    }
+  }
+  return result;
+}
 
 std::vector<QualitySource> ReadQualityManifest(const std::filesystem::path& manifest) {
   std::vector<QualitySource> sources;
@@ -87,12 +159,14 @@ std::vector<QualitySource> ReadQualityManifest(const std::filesystem::path& mani
     std::string text;
     std::string words;
     std::string encoding;
+    std::string slips;
     if (!std::getline(fields, source.folder, '\t') || !std::getline(fields, text, '\t') ||
-        !std::getline(fields, words, '\t') || !std::getline(fields, encoding))
+        !std::getline(fields, words, '\t') || !std::getline(fields, encoding, '\t'))
       continue;
     source.text = text;
     source.words = words;
     source.wordsLatin1 = encoding == "latin1";
+    if (std::getline(fields, slips) && slips != "-") source.slips = slips;
     sources.push_back(std::move(source));
   }
   return sources;
@@ -138,4 +212,5 @@ void PrintQualityTable(const std::vector<QualitySource>& sources, SurfaceSession
       out << std::setw(9) << KeystrokeSavings::Percent(queries.noWord[keys], queries.asked[keys]) << '%';
     out << '\n';
   }
+  PrintSlips(sources, session, out);
 }

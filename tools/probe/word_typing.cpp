@@ -3,18 +3,37 @@
 #include <algorithm>
 #include <array>
 
+#include "ime/core/words/typed_word_choice.h"
+
 namespace {
+
+std::u16string DecodedWord(LanguageEngine& engine, std::u16string_view word) {
+  std::array<char16_t, kWordBufferUnits> buffer{};
+  word.substr(0, kMaxWordUnits).copy(buffer.data(), kMaxWordUnits);
+  engine.DecodeString(buffer.data());
+  return buffer.data();
+}
 
 std::vector<std::u16string> Decoded(LanguageEngine& engine, const std::vector<Candidate>* candidates) {
   std::vector<std::u16string> words;
   if (candidates == nullptr) return words;
-  for (const Candidate& candidate : *candidates) {
-    std::array<char16_t, kWordBufferUnits> buffer{};
-    candidate.word.View().substr(0, kMaxWordUnits).copy(buffer.data(), kMaxWordUnits);
-    engine.DecodeString(buffer.data());
-    words.emplace_back(buffer.data());
-  }
+  for (const Candidate& candidate : *candidates) words.push_back(DecodedWord(engine, candidate.word.View()));
   return words;
+}
+
+// The typed word as the keyboard shows it on Full QWERTY: each key's own letter, a capital when
+// typed as one.
+std::u16string TypedWordOf(LanguageEngine& engine, const LetterLayout& layout,
+                           const std::vector<KeyInput>& keys) {
+  std::u16string typed;
+  for (const KeyInput key : keys) {
+    const std::size_t index = static_cast<std::size_t>(key.Code() - layout.firstCode);
+    if (key.Code() < layout.firstCode || index >= layout.letters.size() || layout.letters[index].empty())
+      continue;
+    const char16_t letter = engine.DecodeChar(static_cast<unsigned char>(layout.letters[index].front()));
+    typed += key.IsCapital() ? engine.ToUpperChar(letter) : letter;
+  }
+  return typed;
 }
 
 }  // namespace
@@ -22,16 +41,17 @@ std::vector<std::u16string> Decoded(LanguageEngine& engine, const std::vector<Ca
 std::optional<KeyInput> KeyFor(const LetterLayout& layout, LanguageEngine& engine,
                                char16_t displayCharacter) {
   const char letter = DictionaryLetter(engine, displayCharacter);
-  // The key whose own letter it is; with mistyping correction its neighbours stand for it too.
-  auto key = std::find_if(layout.letters.begin(), layout.letters.end(), [&](const std::string& letters) {
+  const std::vector<std::string>& own = layout.ownLetters.empty() ? layout.letters : layout.ownLetters;
+  // The key whose own letter it is, else the key that carries it as one of its letter's forms.
+  auto key = std::find_if(own.begin(), own.end(), [&](const std::string& letters) {
     return !letters.empty() && letters[0] == letter;
   });
-  if (key == layout.letters.end()) {
-    key = std::find_if(layout.letters.begin(), layout.letters.end(),
+  if (key == own.end()) {
+    key = std::find_if(own.begin(), own.end(),
                        [&](const std::string& letters) { return letters.find(letter) != std::string::npos; });
   }
-  if (key == layout.letters.end()) return std::nullopt;
-  const auto code = static_cast<std::uint16_t>(layout.firstCode + (key - layout.letters.begin()));
+  if (key == own.end()) return std::nullopt;
+  const auto code = static_cast<std::uint16_t>(layout.firstCode + (key - own.begin()));
   return KeyInput(code, engine.IsCapital(displayCharacter) ? 1 : 0);
 }
 
@@ -60,9 +80,23 @@ std::vector<std::u16string> CandidatesFor(LanguageEngine& engine, const LetterLa
                                           const std::vector<KeyInput>& keys, RecentWords& recent,
                                           bool mixedLanguage) {
   std::u16string reading;
-  return Decoded(engine,
-                 engine.GetCandidates(keys, {}, false, false, layout.keyboardType, layout.letters,
-                                      layout.secondLetters, &recent, false, mixedLanguage, 0, &reading));
+  std::vector<Candidate>* found =
+      engine.GetCandidates(keys, {}, false, false, layout.keyboardType, layout.letters, layout.secondLetters,
+                           &recent, false, mixedLanguage, 0, &reading);
+  if (found == nullptr || !engine.IsWestern() || layout.keyboardType != kKeyboardFullQwerty)
+    return Decoded(engine, found);
+  // The choice the composition makes, on the words as the bar shows them.
+  std::vector<Candidate> shown = *found;
+  for (Candidate& candidate : shown)
+    candidate.word = CompactString(DecodedWord(engine, candidate.word.View()).c_str());
+  const std::u16string typed = TypedWordOf(engine, layout, keys);
+  const bool typedIsDefault = ArrangeTypedCandidates(shown, typed, keys.size(), engine);
+  std::vector<std::u16string> words;
+  if (typedIsDefault) words.push_back(typed);
+  for (const Candidate& candidate : shown) {
+    if (!typedIsDefault || candidate.word.View() != typed) words.emplace_back(candidate.word.View());
+  }
+  return words;
 }
 
 std::vector<std::u16string> PredictionsAfter(LanguageEngine& engine, RecentWords& recent) {

@@ -33,7 +33,9 @@ class CommittedWords final : public RecentWords {
   std::vector<std::u16string> words_;
 };
 
-// One query as the composition makes it, the candidates decoded to display text.
+// One query as the composition makes it, the candidates decoded to display text; on Full QWERTY
+// a Western surface's candidates come in the order the candidate bar shows them, led by the
+// typed word when that is what SPACE commits.
 std::vector<std::u16string> CandidatesFor(LanguageEngine& engine, const LetterLayout& layout,
                                           const std::vector<KeyInput>& keys, RecentWords& recent,
                                           bool mixedLanguage);

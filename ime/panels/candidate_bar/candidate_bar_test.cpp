@@ -44,14 +44,16 @@ TEST_F(CandidateBarTest, FitModeShowsWhatFitsAfterTheTypedWord) {
   EXPECT_EQ(first.bottom, KeyboardTestDevice::Config().RowHeight());
 }
 
-TEST_F(CandidateBarTest, WesternShortLowPriorityFirstCandidateGoesAfterTheLongerOnes) {
+// The engine puts the word of the typed length before its longer forms; the bar keeps that order
+// whatever the word's priority.
+TEST_F(CandidateBarTest, WesternCandidatesKeepTheEnginesOrder) {
   WordEngine engine;
   engine_ = &engine;
   struct Case {
     std::uint8_t priority;
     Texts expected;
   };
-  const Case cases[] = {{2, {u"tho", u"thou", u"the"}}, {3, {u"tho", u"the", u"thou"}}};
+  const Case cases[] = {{2, {u"tho", u"the", u"thou"}}, {3, {u"tho", u"the", u"thou"}}};
   for (const Case& c : cases) {
     std::vector<Candidate> candidates = Words({u"the", u"thou"});
     candidates[0].priority = c.priority;

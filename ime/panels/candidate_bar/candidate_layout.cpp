@@ -17,8 +17,6 @@ namespace {
 constexpr std::size_t kMaxExaminedCandidates = 9;
 // Words this short get the large Chinese font, and room for it.
 constexpr std::size_t kBigFontMaxUnits = 2;
-// Below this a Western candidate as short as the typed word is shown after the longer ones.
-constexpr int kDeferredPriorityLimit = 3;
 
 struct RowMetrics {
   int unit;
@@ -102,7 +100,6 @@ bool CandidateBar::UsesPaging(HDC dc) const {
 
 void CandidateBar::PlaceFittingItems(HDC dc, int left) {
   const RowMetrics row = Metrics();
-  const bool western = IsWestern(host_->ActiveEngine());
   if (noDefault_) typedWordIsDefault_ = 0;
   const int typedWidth = ItemWidth(typedWord_->word.View(), dc);
   AddItem(*typedWord_, left, typedWidth, typedWordIsDefault_ || (!noDefault_ && candidates_.empty()),
@@ -110,34 +107,18 @@ void CandidateBar::PlaceFittingItems(HDC dc, int left) {
   left += typedWidth;
   int room = row.width - 2 * row.landscapeOffset - row.narrowColumn - typedWidth + row.margin;
 
-  struct Placed {
-    const Candidate* candidate;
-    int width;
-  };
-  // Western words no longer than the typed word, of low priority, go after the longer ones.
-  std::vector<Placed> shown;
-  std::vector<Placed> deferred;
+  // The candidates keep the engine's order: a Western engine puts the word the keys spell, at
+  // their length, before its longer forms.
+  bool isDefault = !typedWordIsDefault_ && !noDefault_;
   const std::size_t examined = std::min(candidates_.size(), kMaxExaminedCandidates);
   for (std::size_t i = 0; i < examined; ++i) {
     const Candidate& candidate = candidates_[i];
     const int width = ItemWidth(candidate.word.View(), dc);
     if (width > room) continue;
-    const bool asShort = static_cast<int>(candidate.word.Length()) <= typedLength_;
-    const bool firstFit = shown.empty() && deferred.empty();
-    if (western && asShort &&
-        ((firstFit && candidate.priority < kDeferredPriorityLimit) || !deferred.empty())) {
-      deferred.push_back({&candidate, width});
-    } else {
-      shown.push_back({&candidate, width});
-    }
+    AddItem(candidate, left, width, isDefault, capsLock_, associated_, listMode_,
+            static_cast<int>(candidate.tag & 0xFF));
+    left += width;
     room -= width;
-  }
-  shown.insert(shown.end(), deferred.begin(), deferred.end());
-  bool isDefault = !typedWordIsDefault_ && !noDefault_;
-  for (const Placed& placed : shown) {
-    AddItem(*placed.candidate, left, placed.width, isDefault, capsLock_, associated_, listMode_,
-            static_cast<int>(placed.candidate->tag & 0xFF));
-    left += placed.width;
     isDefault = false;
   }
 }

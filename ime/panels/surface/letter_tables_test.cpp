@@ -14,8 +14,9 @@ const std::string kA = "a\x80\x81\x82\x83\x84\x85\x86";
 
 class LetterTablesTest : public SurfaceTest {
  protected:
-  SurfaceView& MakeView(LanguageEngine* engine, std::u16string name = u"English") {
-    providers_.emplace_back(english_, engine, std::move(name));
+  SurfaceView& MakeView(LanguageEngine* engine, std::u16string name = u"English",
+                        std::uint32_t engineType = kEngineWestern) {
+    providers_.emplace_back(english_, engine, std::move(name), engineType);
     list_.providers = {&providers_.back()};
     surfaces_ = std::make_unique<SurfaceHost>(&host_, list_);
     return *surfaces_->ViewAt(0);
@@ -60,6 +61,15 @@ TEST_F(LetterTablesTest, MistypingCorrectionAddsTheNeighbouringLetters) {
   // The Full QWERTY second table and the Vexa tables know no neighbours.
   EXPECT_EQ(view.CurrentLetterTables().second[0], "");
   EXPECT_EQ(view.VexaLetters()[0], "qw");
+}
+
+// Pinyin is spelled along the rows: the keys above and below would only widen every syllable.
+TEST_F(LetterTablesTest, OnAChineseSurfaceCorrectionAddsOnlyTheHalfKeysBeside) {
+  const SurfaceView& view = MakeView(&engine_, u"Chinese", kEngineChinese);
+  const auto& qwerty = view.FullQwertyLetters();
+  EXPECT_EQ(qwerty[0], "qw");
+  EXPECT_EQ(qwerty[10], kA + "s\xDF");
+  EXPECT_EQ(qwerty[20], "zx");
 }
 
 TEST_F(LetterTablesTest, MovingTheSpaceControlLeftShiftsTheBottomRowsNeighbours) {

@@ -296,10 +296,10 @@ HDC SurfaceView::PressEffectImage() {
 LetterTables SurfaceView::CurrentLetterTables() const {
   switch (LayoutInForce()) {
     case KeyLayout::kPhonePad:
-      return {padLetters_, padLetters_};
+      return {letterTables_.phonePad, letterTables_.phonePad};
     case KeyLayout::kFullQwerty:
-      return {qwertyLetters_, qwertySecond_};
+      return {letterTables_.qwerty, letterTables_.qwertySecond};
     default:
-      return {vexaLetters_, vexaSecond_};
+      return {letterTables_.vexa, letterTables_.vexaSecond};
   }
 }

@@ -19,6 +19,7 @@
 #include "ime/core/gestures/gesture_tracker.h"
 #include "ime/core/host/panel_listener.h"
 #include "ime/core/transitions/animation.h"
+#include "ime/panels/surface/key_letters.h"
 #include "ime/panels/surface/press_effect.h"
 
 class SpaceKey;
@@ -109,9 +110,9 @@ class SurfaceView : public PanelBase,
   const ChildList& KeySet(KeyLayout layout) const;
   // The tables of the layout in force.
   LetterTables CurrentLetterTables() const;
-  const std::array<std::string, 29>& FullQwertyLetters() const { return qwertyLetters_; }
-  const std::array<std::string, 15>& VexaLetters() const { return vexaLetters_; }
-  const std::array<std::string, 9>& PhonePadLetters() const { return padLetters_; }
+  const std::array<std::string, 29>& FullQwertyLetters() const { return letterTables_.qwerty; }
+  const std::array<std::string, 15>& VexaLetters() const { return letterTables_.vexa; }
+  const std::array<std::string, 9>& PhonePadLetters() const { return letterTables_.phonePad; }
   UiElement* PressedKey() const { return pressed_; }
 
  private:
@@ -143,13 +144,6 @@ class SurfaceView : public PanelBase,
   void DragSpaceControl(int x, int y);
   void ForEachOtherView(void (*action)(SurfaceView&, int), int argument);
 
-  // Letter tables
-  using LetterGrid = std::array<std::array<std::vector<char16_t>, 15>, 3>;
-  void FillLetterGrid(LetterGrid& grid, int arrangement);
-  void CollectRowChars(const LetterGrid& grid, int row, int position, int left, int right, std::string& out);
-  void BuildGroupLetters(std::string& out, std::uint16_t groupCode);
-  void AppendLetter(char16_t c, std::string& out);
-
   SurfaceHost* surfaceHost_;
   SurfaceProvider* provider_ = nullptr;
   GestureTracker tracker_;
@@ -168,11 +162,7 @@ class SurfaceView : public PanelBase,
   // The Phone Pad keys of cells 0, 5, 10 and 1.
   std::array<SurfaceKey*, 4> letterSlots_{};
 
-  std::array<std::string, 29> qwertyLetters_;
-  std::array<std::string, 29> qwertySecond_;
-  std::array<std::string, 15> vexaLetters_;
-  std::array<std::string, 15> vexaSecond_;
-  std::array<std::string, 9> padLetters_;
+  KeyLetterTables letterTables_;
 
   UiElement* pressed_ = nullptr;
   int gestureResult_ = 0;
