@@ -3,6 +3,7 @@
 // the same file shares one mapped view, kept alive by a count of its openers.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ struct DictionaryFile {
   DictionaryBytes bytes;
   // Kept open for a user dictionary (growth and flushing); closed at once for chs.img.
   HANDLE file = nullptr;
+  // The used size as this process's writers last surveyed or moved it, under the write lock: a
+  // different one means another process wrote (or the field was damaged) since.
+  std::optional<std::uint32_t> checkedUsedSize;
 };
 
 // Opens (or shares) a dictionary file, mapped read-write. A chs.img that can't be opened shows

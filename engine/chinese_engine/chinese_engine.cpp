@@ -111,8 +111,7 @@ bool ChineseEngine::DeleteUserWord(const Candidate& candidate) {
   Publish();
   const bool deleted = DeleteChineseUserWord(candidate.word.View());
   // A deletion is flushed like an addition, so the word does not come back after a power loss.
-  if (deleted) UserDictionaryWriter(*dictionaries_.UserFile(), *dictionaries_.User()).Flush();
-  return deleted;
+  return deleted && UserDictionaryWriter(*dictionaries_.UserFile(), *dictionaries_.User()).Flush();
 }
 
 bool ChineseEngine::SetWordPriority(const Candidate& candidate, int level) {
