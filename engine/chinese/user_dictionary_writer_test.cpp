@@ -163,6 +163,25 @@ TEST_F(UserDictionaryWriterTest, ADamagedUsedSizeNeverLetsAWordOverwriteAnother)
   }
 }
 
+// The root's first-child link damaged (cut, or beyond the file) while its last-child link still
+// names a child: a word added afterwards must hang where the next start looks for it.
+TEST_F(UserDictionaryWriterTest, AWordAddedUnderADamagedRootIsFoundAtTheNextStart) {
+  for (const std::uint32_t damagedLink : {0u, 0xFFFFFFu}) {
+    OpenWithUsedSize(chs::kUserHeaderSize);
+    ASSERT_TRUE(Learn(u"人心", u"renxin"));
+    dictionaries_.Close();
+    std::string bytes = ReadHostFile(kUserFile);
+    for (int i = 0; i < 3; ++i) bytes[chs::kUserRoot + 2 + i] = static_cast<char>(damagedLink >> (8 * i));
+    WriteHostFile(kUserFile, bytes);
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Learn(u"中国", u"zhongguo"));
+    dictionaries_.Close();
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(IsChineseUserWord(u"中国")) << damagedLink;
+    dictionaries_.Close();
+  }
+}
+
 TEST_F(UserDictionaryWriterTest, AWordIsNotWrittenWhileAnotherProcessHoldsTheLock) {
   OpenWithUsedSize(chs::kUserHeaderSize);
   {
