@@ -182,6 +182,20 @@ TEST_F(UserDictionaryWriterTest, AWordAddedUnderADamagedRootIsFoundAtTheNextStar
   }
 }
 
+// A first-child link into the root's own bytes reads as a node of depth 1; writing the root's links
+// would then rewrite that node, and words under it would be cut off. Such a link is damaged.
+TEST_F(UserDictionaryWriterTest, ALinkIntoTheBytesOfItsOwnNodeIsDamaged) {
+  const std::uint8_t bytes[] = {0x3B, 0,    0, 0, 0, 0x08, 0, 0, 0x0E, 0x04, 0, 0,   0,
+                                0x01, 0x19, 0, 0, 0, 0,    0, 0, 0,    0,    0, 0x08};
+  WriteHostFile(kUserFile, std::string(std::begin(bytes), std::end(bytes)));
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(User().FirstChild(User().RootNode()), 0u);
+  for (const std::u16string word : {u"中国", u"银行", u"中华"}) EXPECT_TRUE(Learn(word, u""));
+  dictionaries_.Close();
+  ASSERT_TRUE(Open());
+  for (const std::u16string word : {u"中国", u"银行", u"中华"}) EXPECT_TRUE(IsChineseUserWord(word));
+}
+
 TEST_F(UserDictionaryWriterTest, AWordIsNotWrittenWhileAnotherProcessHoldsTheLock) {
   OpenWithUsedSize(chs::kUserHeaderSize);
   {
