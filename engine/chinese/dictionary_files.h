@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/chinese/dictionary_bytes.h"
 #include "platform/base/win_types.h"
@@ -38,6 +40,9 @@ struct DictionaryFile {
   // The used size as this process's writers last surveyed or moved it, under the write lock: a
   // different one means another process wrote (or the field was damaged) since.
   std::optional<std::uint32_t> checkedUsedSize;
+  // Words added while another process kept the write lock, with their typed letters: each is
+  // written first by the next writer of this process that has the lock.
+  std::vector<std::pair<std::u16string, std::string>> waitingWords;
 };
 
 // Opens (or shares) a dictionary file, mapped read-write. A chs.img that can't be opened shows

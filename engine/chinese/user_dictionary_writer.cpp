@@ -217,18 +217,45 @@ bool UserDictionaryWriter::Flush() const {
   return false;
 }
 
-bool LearnChineseWord(DictionaryFile& file, UserDictionary& store, std::u16string_view word,
-                      std::u16string reading) {
-  const DictionaryWriteLock lock;
-  if (!lock.Held()) return false;
+namespace {
+
+std::string FoldedLetters(std::u16string_view reading) {
   std::string letters;
   for (const char16_t unit : reading) {
     const char16_t folded = unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 32) : unit;
     // A unit that is no letter matches no syllable.
     letters.push_back(folded < 0x80 ? static_cast<char>(folded) : '\x7F');
   }
+  return letters;
+}
+
+void KeepWaiting(DictionaryFile& file, std::u16string_view word, std::string letters) {
+  for (const auto& waiting : file.waitingWords) {
+    if (waiting.first == word) return;
+  }
+  file.waitingWords.emplace_back(std::u16string(word), std::move(letters));
+}
+
+}  // namespace
+
+// A word that can't be stored now (its characters have no readings) never will be, so every
+// waiting word leaves the list once it has had its turn.
+void UserDictionaryWriter::WriteWaitingWords() {
+  for (const auto& [word, letters] : file_.waitingWords) InsertWord(word, letters);
+  file_.waitingWords.clear();
+}
+
+bool LearnChineseWord(DictionaryFile& file, UserDictionary& store, std::u16string_view word,
+                      std::u16string reading) {
+  std::string letters = FoldedLetters(reading);
+  const DictionaryWriteLock lock;
+  if (!lock.Held()) {
+    KeepWaiting(file, word, std::move(letters));
+    return false;
+  }
   UserDictionaryWriter writer(file, store);
   if (!writer.Prepare()) return false;
+  writer.WriteWaitingWords();
   const bool stored = writer.InsertWord(word, letters);
   // A word in the mapped view but perhaps not on the disk may not be there at the next start.
   return writer.Flush() && stored;

@@ -196,15 +196,21 @@ TEST_F(UserDictionaryWriterTest, ALinkIntoTheBytesOfItsOwnNodeIsDamaged) {
   for (const std::u16string word : {u"中国", u"银行", u"中华"}) EXPECT_TRUE(IsChineseUserWord(word));
 }
 
+// Words added while another process keeps the lock are not answered stored; they wait and are
+// written by the next add that has it.
 TEST_F(UserDictionaryWriterTest, AWordIsNotWrittenWhileAnotherProcessHoldsTheLock) {
   OpenWithUsedSize(chs::kUserHeaderSize);
   {
     LockHolderProcess holder(u"_skarlund_chs_dic_usr_mutex");
     ASSERT_TRUE(holder.Held());
     EXPECT_FALSE(Learn(u"中国", u"zhongguo"));
+    EXPECT_FALSE(Learn(u"银行", u"yinhang"));
     EXPECT_EQ(Used(), chs::kUserHeaderSize);
   }
-  EXPECT_TRUE(Learn(u"中国", u"zhongguo"));
+  EXPECT_EQ(host_.DebugOutput().size(), 1u);
+  EXPECT_TRUE(Learn(u"人心", u"renxin"));
+  EXPECT_EQ(WordsAt(NodeOf({"yin", "hang"})), std::vector<std::u16string>{u"银行"});
+  for (const std::u16string word : {u"中国", u"银行", u"人心"}) EXPECT_TRUE(IsChineseUserWord(word));
 }
 
 // Another process grew the file past this one's view: this one's word goes after the other's, and

@@ -254,6 +254,8 @@ TEST_F(WesternDictionaryTest, AChangeKeepsWordsAnotherProcessAddedSinceTheLoad) 
   EXPECT_EQ(UserWords(*dictionary), UserWords(*Open()));
 }
 
+// A holder that keeps the lock (hung) is reported once; the words added meanwhile are not answered
+// stored, wait in memory, and are written by the first write that has the lock again.
 TEST_F(WesternDictionaryTest, NothingIsWrittenWhileAnotherProcessHoldsTheListLock) {
   WriteImage("word\t4\n");
   WriteHostFile(kList, Wide(u"Foo 4\n"));
@@ -263,9 +265,41 @@ TEST_F(WesternDictionaryTest, NothingIsWrittenWhileAnotherProcessHoldsTheListLoc
     ASSERT_TRUE(holder.Held());
     EXPECT_FALSE(dictionary->ChangeUserWord("foo", 6, provider_));
     EXPECT_FALSE(dictionary->AppendUserWord("cat", 4, provider_));
+    EXPECT_FALSE(dictionary->AppendUserWord("dog", 5, provider_));
     EXPECT_EQ(ReadHostFile(kList), Wide(u"Foo 4\n"));
   }
+  EXPECT_THAT(host_.DebugOutput(),
+              ElementsAre(u"write lock _skarlund_user_dic_mutex: held by another process for "
+                          u"over a second; words wait until it is free"));
   EXPECT_TRUE(dictionary->ChangeUserWord("foo", 6, provider_));
+  EXPECT_THAT(UserWords(*Open()), ElementsAre("cat/cat 4", "dog/dog 5", "foo/Foo 6"));
+}
+
+// The lock waits for an engine that ends first: its words are written as it goes.
+TEST_F(WesternDictionaryTest, WordsWaitingForTheLockAreWrittenWhenTheDictionaryCloses) {
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, Wide(u"Foo 4\n"));
+  auto dictionary = Open();
+  {
+    LockHolderProcess holder(u"_skarlund_user_dic_mutex");
+    ASSERT_TRUE(holder.Held());
+    EXPECT_FALSE(dictionary->AppendUserWord("cat", 4, provider_));
+  }
+  dictionary.reset();
+  EXPECT_THAT(UserWords(*Open()), ElementsAre("cat/cat 4", "foo/Foo 4"));
+}
+
+// Where the lock can't be made at all (a file system without such locks), nothing is written
+// unlocked, and a trace says why.
+TEST_F(WesternDictionaryTest, AWriteLockThatCannotBeMadeRefusesTheWriteWithATrace) {
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, Wide(u"Foo 4\n"));
+  WriteHostFile(".named-objects", "not a folder");
+  const auto dictionary = Open();
+  EXPECT_FALSE(dictionary->AppendUserWord("cat", 4, provider_));
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"Foo 4\n"));
+  ASSERT_FALSE(host_.DebugOutput().empty());
+  EXPECT_TRUE(host_.DebugOutput().back().starts_with(u"write lock _skarlund_user_dic_mutex: can't be made"));
 }
 
 // A list that is no list at all is never rewritten from what happened to parse: it is kept whole
