@@ -9,6 +9,7 @@
 #include "engine/chinese/user_dictionary_writer.h"
 #include "engine/chinese/word_lookups.h"
 #include "engine/core/candidate_list.h"
+#include "engine/core/overlong_words.h"
 #include "engine/western_engine/western_engine.h"
 
 namespace {
@@ -58,6 +59,7 @@ bool ChineseEngine::IsKnownWord(const char16_t* word, int, bool) {
 
 int ChineseEngine::AddUserWord(const char16_t* wordText, int capsLock, int,
                                const std::u16string& readingText) {
+  if (RefuseOverlongWord(wordText)) return 0;
   const std::u16string_view word = WordOf(wordText);
   if (word.empty()) return 1;
   if (IsAsciiLetters(word)) {

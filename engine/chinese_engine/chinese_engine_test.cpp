@@ -9,6 +9,7 @@
 #include "engine/chinese/search_state.h"
 #include "engine/chinese_engine/fixture_images.h"
 #include "engine/western_engine/western_engine_fixture.h"
+#include "platform/services/recording_host_services.h"
 
 namespace {
 
@@ -133,6 +134,24 @@ TEST_F(ChineseEngineTest, AsciiWordsGoToTheEnglishEngineWhenItDoesNotKnowThem) {
   EXPECT_EQ(engine->AddUserWord(u"Beijing", 0, 0, u"Beijing"), 1);
   EXPECT_TRUE(english.IsKnownWord(u"Beijing", 0, false));
   EXPECT_FALSE(engine->IsUserWord(Candidate(u"Beijing", u"", 0, 0, 0)));
+}
+
+// A word longer than the dictionaries hold is refused whole: neither its first letters nor its
+// first characters become a user word the user never wrote.
+TEST_F(ChineseEngineTest, AWordPastTheLongestIsRefusedWhole) {
+  RecordingHostServices host;
+  const auto engine = Make();
+  LanguageEngine& english = Engine("english");
+  const std::u16string letters(40, u'q');
+  const std::u16string characters(36, u'国');
+  EXPECT_EQ(engine->AddUserWord(letters.c_str(), 0, 0, letters), 0);
+  EXPECT_EQ(engine->AddUserWord(characters.c_str(), 0, 0, u""), 0);
+  EXPECT_FALSE(english.IsKnownWord(letters.substr(0, 35).c_str(), 0, false));
+  EXPECT_FALSE(engine->IsUserWord(Candidate(characters.substr(0, 35).c_str(), u"", 0, 0, 0)));
+  EXPECT_EQ(host.DebugOutput().size(), 2u);
+  const std::u16string longest(35, u'国');
+  EXPECT_EQ(engine->AddUserWord(longest.c_str(), 0, 0, u""), 1);
+  EXPECT_TRUE(engine->IsUserWord(Candidate(longest.c_str(), u"", 0, 0, 0)));
 }
 
 // Each engine searches with its own tables, whichever engine was made last.
