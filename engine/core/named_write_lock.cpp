@@ -1,8 +1,10 @@
 #include "engine/core/named_write_lock.h"
 
+#include <algorithm>
+#include <array>
 #include <mutex>
-#include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/base/kernel_objects.h"
 #include "platform/locks/locks.h"
@@ -14,32 +16,44 @@ namespace {
 constexpr DWORD kWaitMilliseconds = 1000;
 
 // The mutexes found held past a whole wait, until they are had again. While one is, a writer asks
-// without waiting: a holder that hangs would otherwise stall every word for a second.
+// without waiting: a holder that hangs would otherwise stall every word for a second. The table
+// holds no memory of its own, so it neither leaks when the engine's module is unloaded nor is gone
+// for writers that run while the process's statics are destroyed.
 class BusyMutexes {
  public:
-  bool Known(const std::u16string& name) {
+  bool Known(std::u16string_view name) {
     std::lock_guard lock(guard_);
-    return names_.contains(name);
+    return Find(name) != nullptr;
   }
   // True the first time the mutex is found busy.
-  bool Add(const std::u16string& name) {
+  bool Add(std::u16string_view name) {
     std::lock_guard lock(guard_);
-    return names_.insert(name).second;
+    if (Find(name)) return false;
+    if (name.size() >= kNameUnits) return true;  // reported each time, waited for each time
+    if (Name* free = Find(u"")) *std::copy(name.begin(), name.end(), free->begin()) = u'\0';
+    return true;
   }
-  void Remove(const std::u16string& name) {
+  void Remove(std::u16string_view name) {
     std::lock_guard lock(guard_);
-    names_.erase(name);
+    if (Name* found = Find(name)) found->fill(u'\0');
   }
 
  private:
+  static constexpr std::size_t kNameUnits = 64;
+  using Name = std::array<char16_t, kNameUnits>;
+
+  Name* Find(std::u16string_view name) {
+    for (Name& entry : names_) {
+      if (std::u16string_view(entry.data()) == name) return &entry;
+    }
+    return nullptr;
+  }
+
   std::mutex guard_;
-  std::set<std::u16string> names_;
+  std::array<Name, 4> names_{};
 };
 
-BusyMutexes& Busy() {
-  static BusyMutexes* busy = new BusyMutexes;  // used by writers that run while statics go away
-  return *busy;
-}
+constinit BusyMutexes busyMutexes;
 
 void Trace(const std::u16string& name, std::u16string_view what) {
   const std::u16string trace = u"write lock " + name + u": " + std::u16string(what);
@@ -54,12 +68,12 @@ NamedWriteLock::NamedWriteLock(const char16_t* nameText) : mutex_(CreateMutexW(n
     Trace(name, u"can't be made (error " + WideFromInt(GetLastError()) + u"); nothing is written");
     return;
   }
-  const DWORD result = WaitForSingleObject(mutex_, Busy().Known(name) ? 0 : kWaitMilliseconds);
+  const DWORD result = WaitForSingleObject(mutex_, busyMutexes.Known(name) ? 0 : kWaitMilliseconds);
   owned_ = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
   if (owned_) {
-    Busy().Remove(name);
+    busyMutexes.Remove(name);
   } else if (result == WAIT_TIMEOUT) {
-    if (Busy().Add(name))
+    if (busyMutexes.Add(name))
       Trace(name, u"held by another process for over a second; words wait until it is free");
   } else {
     Trace(name, u"the wait failed (error " + WideFromInt(GetLastError()) + u"); nothing is written");
