@@ -260,3 +260,13 @@ bool LearnChineseWord(DictionaryFile& file, UserDictionary& store, std::u16strin
   // A word in the mapped view but perhaps not on the disk may not be there at the next start.
   return writer.Flush() && stored;
 }
+
+void WriteWaitingChineseWords(DictionaryFile& file, UserDictionary& store) {
+  if (file.waitingWords.empty()) return;
+  const DictionaryWriteLock lock;
+  if (!lock.Held()) return;
+  UserDictionaryWriter writer(file, store);
+  if (!writer.Prepare()) return;
+  writer.WriteWaitingWords();
+  writer.Flush();
+}

@@ -64,3 +64,6 @@ class UserDictionaryWriter {
 // and is stored, before its own word, by the next add that has the lock.
 bool LearnChineseWord(DictionaryFile& file, UserDictionary& store, std::u16string_view word,
                       std::u16string reading);
+
+// A last chance, as an engine closes, for the words that still wait for the write lock.
+void WriteWaitingChineseWords(DictionaryFile& file, UserDictionary& store);

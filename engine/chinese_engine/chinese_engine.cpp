@@ -42,7 +42,13 @@ ChineseEngine::ChineseEngine(std::u16string folder, EnglishEngineSource english)
   Publish();
 }
 
-ChineseEngine::~ChineseEngine() = default;
+ChineseEngine::~ChineseEngine() {
+  if (DictionaryFile* file = dictionaries_.UserFile()) {
+    // The words are stored with this engine's readings.
+    Publish();
+    WriteWaitingChineseWords(*file, *dictionaries_.User());
+  }
+}
 
 void ChineseEngine::Publish() const { dictionaries_.Publish(); }
 

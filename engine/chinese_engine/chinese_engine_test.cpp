@@ -10,6 +10,7 @@
 #include "engine/chinese_engine/fixture_images.h"
 #include "engine/western_engine/western_engine_fixture.h"
 #include "platform/services/recording_host_services.h"
+#include "platform/testing/lock_holder_process.h"
 
 namespace {
 
@@ -134,6 +135,19 @@ TEST_F(ChineseEngineTest, AsciiWordsGoToTheEnglishEngineWhenItDoesNotKnowThem) {
   EXPECT_EQ(engine->AddUserWord(u"Beijing", 0, 0, u"Beijing"), 1);
   EXPECT_TRUE(english.IsKnownWord(u"Beijing", 0, false));
   EXPECT_FALSE(engine->IsUserWord(Candidate(u"Beijing", u"", 0, 0, 0)));
+}
+
+// Words added while another process keeps the lock are written when the lock is free again, at
+// the latest as the engine closes.
+TEST_F(ChineseEngineTest, WordsWaitingForTheLockAreWrittenWhenTheEngineCloses) {
+  auto engine = Make();
+  {
+    LockHolderProcess holder(u"_skarlund_chs_dic_usr_mutex");
+    ASSERT_TRUE(holder.Held());
+    EXPECT_EQ(engine->AddUserWord(u"国心", 0, 0, u"guoxin"), 0);
+  }
+  engine.reset();
+  EXPECT_TRUE(Make()->IsUserWord(Candidate(u"国心", u"", 0, 0, 0)));
 }
 
 // A word longer than the dictionaries hold is refused whole: neither its first letters nor its
