@@ -65,8 +65,8 @@ std::u16string NoInputMethodStatus() {
   const LONG result = RegOpenKeyExW(HKEY_CLASSES_ROOT, u"CLSID", 0, KEY_READ, &key);
   if (key) RegCloseKey(key);
   if (result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND) return u"No input method is registered.";
-  return u"The device's registry cannot be read (error " + WideFromInt(result) +
-         u"), so no input method can be found.";
+  // One line under the field at the narrowest screen: a longer message would be cut off.
+  return u"The registry can't be read (error " + WideFromInt(result) + u")";
 }
 
 }  // namespace

@@ -65,8 +65,7 @@ TEST_F(InputPanelTest, SaysSoWhenTheRegistryCannotBeRead) {
   WriteHostFile("registry.db", std::string(4096, 'x'));
   DeviceSession session;
   EXPECT_FALSE(session.Panel().HasInputMethod());
-  EXPECT_EQ(session.Panel().Status(),
-            u"The device's registry cannot be read (error 1009), so no input method can be found.");
+  EXPECT_EQ(session.Panel().Status(), u"The registry can't be read (error 1009)");
 }
 
 TEST_F(InputPanelTest, FollowsWhatAnotherProcessChanges) {

@@ -1,8 +1,11 @@
 #include "host/package_installer.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -128,7 +131,24 @@ std::optional<std::vector<PackageFile>> ListPackage(const fs::path& packageFolde
 // A file of the package that is already there may be mapped by a running engine (a dictionary
 // image): it is never written in place, but copied beside it and renamed over it, so the running
 // view keeps the old file whole and the next opener gets the new one whole.
+// An install killed part way leaves its copy beside the target; the next install of the file takes
+// away those of installs that no longer run.
+void RemoveLeftCopies(const fs::path& target) {
+  const std::string prefix = target.filename().string() + ".installing-";
+  std::error_code error;
+  std::vector<fs::path> left;
+  for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string pid = name.substr(prefix.size());
+    if (pid.empty() || pid.size() > 9 || !std::all_of(pid.begin(), pid.end(), ::isdigit)) continue;
+    if (::kill(std::stoi(pid), 0) != 0 && errno == ESRCH) left.push_back(entry.path());
+  }
+  for (const fs::path& copy : left) fs::remove(copy, error);
+}
+
 void CopyByRename(const fs::path& source, const fs::path& target, std::error_code& error) {
+  RemoveLeftCopies(target);
   const fs::path temporary = target.string() + ".installing-" + std::to_string(::getpid());
   fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error);
   if (!error) fs::rename(temporary, target, error);

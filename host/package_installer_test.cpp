@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "host/installed_device_test.h"
@@ -80,6 +81,23 @@ TEST_F(PackageInstallerTest, AReinstallReplacesFilesInsteadOfWritingIntoThem) {
   EXPECT_NE(after.st_ino, before.st_ino);
   EXPECT_EQ(old.st_size, before.st_size);
   EXPECT_EQ(old.st_nlink, 0u);
+}
+
+// Copies that killed installs left beside the files go with the next install; one of an install
+// still running stays.
+TEST_F(PackageInstallerTest, AnInstallRemovesTheCopiesOfKilledInstalls) {
+  ASSERT_TRUE(InstallTestPackage()) << report_.str();
+  const pid_t killed = ::fork();
+  ASSERT_GE(killed, 0);
+  if (killed == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
+  const std::string left = "Program Files/Skarlund/skarlund.dll.installing-" + std::to_string(killed);
+  const std::string running = "Program Files/Skarlund/skarlund.dll.installing-" + std::to_string(::getppid());
+  WriteHostFile(left, "old");
+  WriteHostFile(running, "busy");
+  ASSERT_TRUE(InstallTestPackage()) << report_.str();
+  EXPECT_FALSE(std::filesystem::exists(Host(left)));
+  EXPECT_TRUE(std::filesystem::exists(Host(running)));
 }
 
 TEST_F(PackageInstallerTest, UninstallHandsThePanelOnAndRemovesEverything) {

@@ -1,5 +1,5 @@
-// Adding a word to a Chinese user dictionary that already holds many: every add first makes sure
-// the file's used size is sound, so its cost grows with the words already there.
+// Adding a word to a Chinese user dictionary that already holds many: the whole file is surveyed
+// only when its used size is new to the process, so an add should cost the same at any size.
 
 #include <benchmark/benchmark.h>
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/chinese/chs_format.h"
+#include "engine/chinese/dictionary_write_lock.h"
 #include "engine/core/set_aside.h"
 #include "platform/base/kernel_objects.h"
 #include "platform/files/files.h"
@@ -69,18 +70,26 @@ bool CreateEmptyUserDictionary(const std::u16string& path) {
   return ok;
 }
 
+// A user dictionary is made, or an empty one filled, under the write lock: another process may be
+// making the same file at this moment, and the one that comes second opens what the first made
+// rather than failing, or writing its new file over words added meanwhile.
 HANDLE OpenOrCreate(const std::u16string& path, bool user) {
   HANDLE file = OpenExisting(path);
   if (file != INVALID_HANDLE_VALUE || !user) return file;
-  const DWORD error = GetLastError();
-  if (error != ERROR_FILE_NOT_FOUND) return INVALID_HANDLE_VALUE;
-  if (!CreateEmptyUserDictionary(path)) return INVALID_HANDLE_VALUE;
+  if (GetLastError() != ERROR_FILE_NOT_FOUND) return INVALID_HANDLE_VALUE;
+  const DictionaryWriteLock lock;
+  if (!lock.Held()) return INVALID_HANDLE_VALUE;
+  file = OpenExisting(path);
+  if (file != INVALID_HANDLE_VALUE) return file;
+  if (!CreateEmptyUserDictionary(path) && GetLastError() != ERROR_FILE_EXISTS) return INVALID_HANDLE_VALUE;
   return OpenExisting(path);
 }
 
 // A file cut to nothing (a crash while it was made) holds no words: it is made new in place.
 bool InitialiseIfEmpty(HANDLE file) {
-  return GetFileSize(file, nullptr) != 0 || WriteNewUserDictionary(file);
+  if (GetFileSize(file, nullptr) != 0) return true;
+  const DictionaryWriteLock lock;
+  return lock.Held() && (GetFileSize(file, nullptr) != 0 || WriteNewUserDictionary(file));
 }
 
 // A file too short for the header, or whose root is no root, can't be read as a user dictionary at

@@ -3,8 +3,11 @@
 // the same file shares one mapped view, kept alive by a count of its openers.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/chinese/dictionary_bytes.h"
 #include "platform/base/win_types.h"
@@ -34,6 +37,12 @@ struct DictionaryFile {
   DictionaryBytes bytes;
   // Kept open for a user dictionary (growth and flushing); closed at once for chs.img.
   HANDLE file = nullptr;
+  // The used size as this process's writers last surveyed or moved it, under the write lock: a
+  // different one means another process wrote (or the field was damaged) since.
+  std::optional<std::uint32_t> checkedUsedSize;
+  // Words added while another process kept the write lock, with their typed letters: each is
+  // written first by the next writer of this process that has the lock.
+  std::vector<std::pair<std::u16string, std::string>> waitingWords;
 };
 
 // Opens (or shares) a dictionary file, mapped read-write. A chs.img that can't be opened shows

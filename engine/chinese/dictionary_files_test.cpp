@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/chinese/chinese_test_fixture.h"
 #include "engine/chinese/chs_format.h"
@@ -85,6 +88,39 @@ TEST_F(DictionaryFilesTest, AMissingUserDictionaryIsCreatedEmptyAndUsable) {
 
 // An empty file (cut short while it was made) is made new; one that can't hold a user dictionary
 // at all is kept whole beside a new one, with a trace. Either way the user can add words again.
+// Processes that start together on a device without a user dictionary all make it at once: each
+// opens the one file that came to be.
+TEST_F(DictionaryFilesTest, ProcessesCreatingTheUserDictionaryAtOnceAllOpenIt) {
+  WriteImageOf("chinese", kSimplifiedTable);
+  constexpr int kProcesses = 6;
+  for (int round = 0; round < 20; ++round) {
+    std::filesystem::remove(Host("Surfaces/chinese/chs_user_dic.bin"));
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kProcesses; ++i) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        char go = 0;
+        ::close(start[1]);
+        [[maybe_unused]] const auto got = ::read(start[0], &go, 1);
+        DictionaryFile* file = OpenDictionaryFile(u"\\Surfaces\\chinese\\chs_user_dic.bin");
+        ::_exit(file && file->bytes.Size() == chs::kNewUserFileSize ? 0 : 1);
+      }
+      children.push_back(child);
+    }
+    ::close(start[0]);
+    ::close(start[1]);  // every child reads the end of the pipe at once
+    for (const pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+  }
+  EXPECT_EQ(ReadHostFile("Surfaces/chinese/chs_user_dic.bin").size(), chs::kNewUserFileSize);
+}
+
 TEST_F(DictionaryFilesTest, AnEmptyOrUnreadableUserDictionaryIsStartedAnew) {
   WriteImageOf("chinese", kSimplifiedTable);
   const std::string rootNotARoot = std::string("\x30\0\0\x07\x04", 5) + std::string(100, '\0');

@@ -23,9 +23,11 @@ std::uint32_t UserDictionary::Limit() const {
   return static_cast<std::uint32_t>(std::min<std::size_t>(used, bytes_->Size()));
 }
 
-// Nodes are appended after their parents and earlier siblings, so every valid link points
-// strictly forward (a child or sibling) or strictly back (a parent): a link to its own node, which
-// would make a walk loop, is as damaged as one beyond the used size.
+// Nodes are appended after their parents and earlier siblings, and blocks after their nodes and
+// earlier blocks, so every valid link points past the whole node or block it leaves (a child, a
+// sibling, a block) or before the whole of it (a parent): a link to its own node, which would make
+// a walk loop, or into its bytes, whose writes would change both, is as damaged as one beyond the
+// used size.
 bool UserDictionary::NodeFits(std::uint32_t node) const {
   return node >= chs::kUserRoot && node + chs::kUserNodeSize <= Limit();
 }
@@ -50,12 +52,14 @@ std::uint32_t UserDictionary::RootNode() const { return chs::kUserRoot; }
 
 std::uint32_t UserDictionary::Parent(std::uint32_t node) const {
   const std::uint32_t parent = Link(node, kParent);
-  if (parent == 0 || parent >= node || !NodeFits(parent) || Depth(parent) != Depth(node) - 1) return 0;
+  if (parent == 0 || parent + chs::kUserNodeSize > node || !NodeFits(parent) ||
+      Depth(parent) != Depth(node) - 1)
+    return 0;
   return parent;
 }
 
 bool UserDictionary::ValidChild(std::uint32_t node, std::uint32_t child) const {
-  return child > node && NodeFits(child) && Depth(child) == Depth(node) + 1;
+  return child >= node + chs::kUserNodeSize && NodeFits(child) && Depth(child) == Depth(node) + 1;
 }
 
 std::uint32_t UserDictionary::FirstChild(std::uint32_t node) {
@@ -73,7 +77,7 @@ std::uint32_t UserDictionary::NextSibling(std::uint32_t node) {
   const std::uint32_t sibling = Link(node, kNextSibling);
   if (sibling == 0) return 0;
   const std::uint32_t parent = Parent(node);
-  if (sibling <= node || !NodeFits(sibling) || Depth(sibling) != Depth(node)) {
+  if (sibling < node + chs::kUserNodeSize || !NodeFits(sibling) || Depth(sibling) != Depth(node)) {
     if (parent != 0) SetLink(parent, kLastChild, node);
     SetLink(node, kNextSibling, 0);
     return 0;
@@ -139,7 +143,7 @@ bool UserDictionary::ValidateWordBlock(std::uint32_t block, std::uint32_t previo
   const std::u16string characters = BlockCharacters(block, depth);
   if (characters[0] == 0 && !IsDeleted(characters)) return false;
   const std::uint32_t next = bytes_->U24(block + 2 * depth).value_or(0);
-  return next == 0 || (next > block && next <= Limit());
+  return next == 0 || (next >= block + BlockSize(depth) && next <= Limit());
 }
 
 std::u16string UserDictionary::BlockCharacters(std::uint32_t block, int depth) const {
@@ -159,7 +163,7 @@ void UserDictionary::DeleteBlock(std::uint32_t block, int depth) const {
 std::uint32_t UserDictionary::FirstWordEntry(std::uint32_t node) {
   const std::uint32_t block = Link(node, kFirstBlock);
   if (block == 0) return 0;
-  if (!ValidateWordBlock(block, node, Depth(node))) {
+  if (!ValidateWordBlock(block, node + chs::kUserNodeSize - 1, Depth(node))) {
     SetLink(node, kFirstBlock, 0);
     return 0;
   }
@@ -172,7 +176,7 @@ void UserDictionary::ForEachBlock(std::uint32_t node, const std::function<bool(s
     if (!visit(block)) return;
     const std::uint32_t link = block + 2 * depth;
     const std::uint32_t next = bytes_->U24(link).value_or(0);
-    if (!ValidateWordBlock(next, block, depth)) {
+    if (!ValidateWordBlock(next, block + static_cast<std::uint32_t>(BlockSize(depth)) - 1, depth)) {
       if (repairs_) bytes_->WriteU24(link, 0);
       return;
     }

@@ -32,6 +32,7 @@ class UserDictionary : public DictionaryStore {
   std::uint32_t FirstChild(std::uint32_t node);
   std::uint32_t NextSibling(std::uint32_t node);
   std::uint32_t LastChild(std::uint32_t node);
+  // previous: the last byte of the node or block that links to it, which it must come after.
   bool ValidateWordBlock(std::uint32_t block, std::uint32_t previous, int depth) const;
 
   // Calls visit for each block of the node's chain, deleted ones included, until it returns false.

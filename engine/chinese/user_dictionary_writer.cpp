@@ -1,5 +1,7 @@
 #include "engine/chinese/user_dictionary_writer.h"
 
+#include <algorithm>
+
 #include "engine/chinese/chs_format.h"
 #include "engine/chinese/chs_tables.h"
 #include "engine/chinese/dictionary_write_lock.h"
@@ -56,9 +58,12 @@ bool SpellsFrom(const std::string& letters, std::string_view reading, std::size_
 
 }  // namespace
 
+// The whole file is surveyed once for each used size this process has not seen: at the first write
+// after opening and after another process wrote. While the used size stays what this process left,
+// only the bytes a write reserves are checked (Reserve).
 bool UserDictionaryWriter::Prepare() {
   if (!MapGrownUserDictionary(file_)) return false;
-  MendUsedSize();
+  if (file_.bytes.U24(0) != file_.checkedUsedSize) MendUsedSize();
   store_.AllowRepairs(true);
   return true;
 }
@@ -73,28 +78,59 @@ void UserDictionaryWriter::MendUsedSize() {
   std::size_t end = bytes.Size();
   while (end > chs::kUserHeaderSize && bytes.Base()[end - 1] == 0) --end;
   const std::size_t mended = std::max<std::size_t>(end, store_.ReachableEnd());
-  if (used >= chs::kUserHeaderSize && used <= bytes.Size() && used >= mended) return;
-  bytes.WriteU24(0, static_cast<std::uint32_t>(std::min<std::size_t>(mended, 0xFFFFFF)));
-  const std::u16string trace = file_.path + u": used size mended";
-  OutputDebugStringW(trace.c_str());
+  if (used < chs::kUserHeaderSize || used > bytes.Size() || used < mended) {
+    bytes.WriteU24(0, static_cast<std::uint32_t>(std::min<std::size_t>(mended, 0xFFFFFF)));
+    const std::u16string trace = file_.path + u": used size mended";
+    OutputDebugStringW(trace.c_str());
+  }
+  file_.checkedUsedSize = bytes.U24(0);
 }
 
+namespace {
+
+bool AllZero(const DictionaryBytes& bytes, std::size_t from, std::size_t count) {
+  const std::uint8_t* base = bytes.Base();
+  return std::all_of(base + from, base + from + count, [](std::uint8_t b) { return b == 0; });
+}
+
+}  // namespace
+
 std::optional<std::uint32_t> UserDictionaryWriter::Reserve(std::uint32_t n) {
-  const std::uint32_t used = file_.bytes.U24(0).value_or(0);
-  const std::size_t end = std::size_t{used} + n;
-  if (end > 0xFFFFFF) return std::nullopt;  // links are 24 bits
-  std::size_t size = file_.bytes.Size();
-  if (end + kGrowthMargin > size) {
-    while (end + kGrowthMargin > size) size += kGrowthStep;
-    if (!MapUserDictionaryAt(file_, size)) return std::nullopt;
+  for (bool surveyed = false;; surveyed = true) {
+    const std::uint32_t used = file_.bytes.U24(0).value_or(0);
+    const std::size_t end = std::size_t{used} + n;
+    if (end > 0xFFFFFF) return std::nullopt;  // links are 24 bits
+    std::size_t size = file_.bytes.Size();
+    if (end + kGrowthMargin > size) {
+      while (end + kGrowthMargin > size) size += kGrowthStep;
+      if (!MapUserDictionaryAt(file_, size)) return std::nullopt;
+    }
+    // Bytes in use beyond the used size prove it wrong (damaged since the survey): the whole file
+    // is surveyed again before anything is written over them.
+    if (used < chs::kUserHeaderSize || !AllZero(file_.bytes, used, n)) {
+      if (surveyed) return std::nullopt;
+      MendUsedSize();
+      continue;
+    }
+    file_.bytes.WriteU24(0, static_cast<std::uint32_t>(end));
+    file_.checkedUsedSize = static_cast<std::uint32_t>(end);
+    return used;
   }
-  file_.bytes.WriteU24(0, static_cast<std::uint32_t>(end));
-  return used;
+}
+
+// The new node goes after the last child that the first-child chain reaches: a last-child link
+// that still looks sound may point into a chain that a damaged first-child link cut off, and a
+// node linked there would be answered stored yet never found.
+std::uint32_t UserDictionaryWriter::ReachableLastChild(std::uint32_t node) {
+  std::uint32_t last = 0;
+  for (std::uint32_t child = store_.FirstChild(node); child != 0; child = store_.NextSibling(child))
+    last = child;
+  return last;
 }
 
 std::optional<std::uint32_t> UserDictionaryWriter::AddChild(std::uint32_t node, std::uint16_t code,
                                                             int depth) {
-  const std::uint32_t last = store_.LastChild(node);
+  const std::uint32_t last = ReachableLastChild(node);
   const auto child = Reserve(chs::kUserNodeSize);
   if (!child) return std::nullopt;
   const DictionaryBytes& bytes = file_.bytes;
@@ -175,22 +211,62 @@ bool UserDictionaryWriter::InsertFrom(std::size_t position, std::u16string_view 
 }
 
 bool UserDictionaryWriter::Flush() const {
-  return FlushViewOfFile(file_.bytes.Base(), file_.bytes.Size()) != FALSE;
+  if (FlushViewOfFile(file_.bytes.Base(), file_.bytes.Size())) return true;
+  const std::u16string trace = file_.path + u": the change could not be flushed to the disk";
+  OutputDebugStringW(trace.c_str());
+  return false;
 }
 
-bool LearnChineseWord(DictionaryFile& file, UserDictionary& store, std::u16string_view word,
-                      std::u16string reading) {
-  const DictionaryWriteLock lock;
-  if (!lock.Held()) return false;
+namespace {
+
+std::string FoldedLetters(std::u16string_view reading) {
   std::string letters;
   for (const char16_t unit : reading) {
     const char16_t folded = unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 32) : unit;
     // A unit that is no letter matches no syllable.
     letters.push_back(folded < 0x80 ? static_cast<char>(folded) : '\x7F');
   }
+  return letters;
+}
+
+void KeepWaiting(DictionaryFile& file, std::u16string_view word, std::string letters) {
+  for (const auto& waiting : file.waitingWords) {
+    if (waiting.first == word) return;
+  }
+  file.waitingWords.emplace_back(std::u16string(word), std::move(letters));
+}
+
+}  // namespace
+
+// A word that can't be stored now (its characters have no readings) never will be, so every
+// waiting word leaves the list once it has had its turn.
+void UserDictionaryWriter::WriteWaitingWords() {
+  for (const auto& [word, letters] : file_.waitingWords) InsertWord(word, letters);
+  file_.waitingWords.clear();
+}
+
+bool LearnChineseWord(DictionaryFile& file, UserDictionary& store, std::u16string_view word,
+                      std::u16string reading) {
+  std::string letters = FoldedLetters(reading);
+  const DictionaryWriteLock lock;
+  if (!lock.Held()) {
+    KeepWaiting(file, word, std::move(letters));
+    return false;
+  }
   UserDictionaryWriter writer(file, store);
   if (!writer.Prepare()) return false;
+  writer.WriteWaitingWords();
   const bool stored = writer.InsertWord(word, letters);
+  // A word in the mapped view but perhaps not on the disk may not be there at the next start.
+  return writer.Flush() && stored;
+}
+
+void WriteWaitingChineseWords(DictionaryFile& file, UserDictionary& store) {
+  if (file.waitingWords.empty()) return;
+  const DictionaryWriteLock lock;
+  if (!lock.Held()) return;
+  UserDictionaryWriter writer(file, store);
+  if (!writer.Prepare()) return;
+  writer.WriteWaitingWords();
   writer.Flush();
-  return stored;
 }

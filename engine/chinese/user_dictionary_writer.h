@@ -40,11 +40,16 @@ class UserDictionaryWriter {
   // short); once none does, every later character takes its first reading.
   bool InsertWord(std::u16string_view word, std::string_view reading);
 
+  // Stores the words that waited for the write lock (see LearnChineseWord).
+  void WriteWaitingWords();
+
+  // False, with a trace, when the view could not be written to the disk.
   bool Flush() const;
 
  private:
   bool InsertFrom(std::size_t position, std::u16string_view word, std::string_view reading,
                   std::optional<std::size_t> readingPosition, std::vector<std::uint16_t>& path);
+  std::uint32_t ReachableLastChild(std::uint32_t node);
   std::optional<std::uint32_t> AddChild(std::uint32_t node, std::uint16_t code, int depth);
   bool AddBlock(std::uint32_t node, std::u16string_view word);
   void MendUsedSize();
@@ -54,7 +59,11 @@ class UserDictionaryWriter {
 };
 
 // Adds a Chinese user word under the named write lock; the reading is the letters typed for it.
-// True when the word was stored: false when the lock stayed busy, a character has no reading or
-// the file can't take the word.
+// True when the word was stored and flushed: false when a character has no reading, the file can't
+// take the word or the flush failed, and when the lock stayed busy: the word then waits in memory
+// and is stored, before its own word, by the next add that has the lock.
 bool LearnChineseWord(DictionaryFile& file, UserDictionary& store, std::u16string_view word,
                       std::u16string reading);
+
+// A last chance, as an engine closes, for the words that still wait for the write lock.
+void WriteWaitingChineseWords(DictionaryFile& file, UserDictionary& store);

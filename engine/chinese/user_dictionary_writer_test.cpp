@@ -163,15 +163,54 @@ TEST_F(UserDictionaryWriterTest, ADamagedUsedSizeNeverLetsAWordOverwriteAnother)
   }
 }
 
+// The root's first-child link damaged (cut, or beyond the file) while its last-child link still
+// names a child: a word added afterwards must hang where the next start looks for it.
+TEST_F(UserDictionaryWriterTest, AWordAddedUnderADamagedRootIsFoundAtTheNextStart) {
+  for (const std::uint32_t damagedLink : {0u, 0xFFFFFFu}) {
+    OpenWithUsedSize(chs::kUserHeaderSize);
+    ASSERT_TRUE(Learn(u"人心", u"renxin"));
+    dictionaries_.Close();
+    std::string bytes = ReadHostFile(kUserFile);
+    for (int i = 0; i < 3; ++i) bytes[chs::kUserRoot + 2 + i] = static_cast<char>(damagedLink >> (8 * i));
+    WriteHostFile(kUserFile, bytes);
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Learn(u"中国", u"zhongguo"));
+    dictionaries_.Close();
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(IsChineseUserWord(u"中国")) << damagedLink;
+    dictionaries_.Close();
+  }
+}
+
+// A first-child link into the root's own bytes reads as a node of depth 1; writing the root's links
+// would then rewrite that node, and words under it would be cut off. Such a link is damaged.
+TEST_F(UserDictionaryWriterTest, ALinkIntoTheBytesOfItsOwnNodeIsDamaged) {
+  const std::uint8_t bytes[] = {0x3B, 0,    0, 0, 0, 0x08, 0, 0, 0x0E, 0x04, 0, 0,   0,
+                                0x01, 0x19, 0, 0, 0, 0,    0, 0, 0,    0,    0, 0x08};
+  WriteHostFile(kUserFile, std::string(std::begin(bytes), std::end(bytes)));
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(User().FirstChild(User().RootNode()), 0u);
+  for (const std::u16string word : {u"中国", u"银行", u"中华"}) EXPECT_TRUE(Learn(word, u""));
+  dictionaries_.Close();
+  ASSERT_TRUE(Open());
+  for (const std::u16string word : {u"中国", u"银行", u"中华"}) EXPECT_TRUE(IsChineseUserWord(word));
+}
+
+// Words added while another process keeps the lock are not answered stored; they wait and are
+// written by the next add that has it.
 TEST_F(UserDictionaryWriterTest, AWordIsNotWrittenWhileAnotherProcessHoldsTheLock) {
   OpenWithUsedSize(chs::kUserHeaderSize);
   {
     LockHolderProcess holder(u"_skarlund_chs_dic_usr_mutex");
     ASSERT_TRUE(holder.Held());
     EXPECT_FALSE(Learn(u"中国", u"zhongguo"));
+    EXPECT_FALSE(Learn(u"银行", u"yinhang"));
     EXPECT_EQ(Used(), chs::kUserHeaderSize);
   }
-  EXPECT_TRUE(Learn(u"中国", u"zhongguo"));
+  EXPECT_EQ(host_.DebugOutput().size(), 1u);
+  EXPECT_TRUE(Learn(u"人心", u"renxin"));
+  EXPECT_EQ(WordsAt(NodeOf({"yin", "hang"})), std::vector<std::u16string>{u"银行"});
+  for (const std::u16string word : {u"中国", u"银行", u"人心"}) EXPECT_TRUE(IsChineseUserWord(word));
 }
 
 // Another process grew the file past this one's view: this one's word goes after the other's, and

@@ -9,6 +9,7 @@
 #include "engine/chinese/user_dictionary_writer.h"
 #include "engine/chinese/word_lookups.h"
 #include "engine/core/candidate_list.h"
+#include "engine/core/overlong_words.h"
 #include "engine/western_engine/western_engine.h"
 
 namespace {
@@ -41,7 +42,13 @@ ChineseEngine::ChineseEngine(std::u16string folder, EnglishEngineSource english)
   Publish();
 }
 
-ChineseEngine::~ChineseEngine() = default;
+ChineseEngine::~ChineseEngine() {
+  if (DictionaryFile* file = dictionaries_.UserFile()) {
+    // The words are stored with this engine's readings.
+    Publish();
+    WriteWaitingChineseWords(*file, *dictionaries_.User());
+  }
+}
 
 void ChineseEngine::Publish() const { dictionaries_.Publish(); }
 
@@ -58,6 +65,7 @@ bool ChineseEngine::IsKnownWord(const char16_t* word, int, bool) {
 
 int ChineseEngine::AddUserWord(const char16_t* wordText, int capsLock, int,
                                const std::u16string& readingText) {
+  if (RefuseOverlongWord(wordText)) return 0;
   const std::u16string_view word = WordOf(wordText);
   if (word.empty()) return 1;
   if (IsAsciiLetters(word)) {
@@ -115,8 +123,7 @@ bool ChineseEngine::DeleteUserWord(const Candidate& candidate) {
   Publish();
   const bool deleted = DeleteChineseUserWord(candidate.word.View());
   // A deletion is flushed like an addition, so the word does not come back after a power loss.
-  if (deleted) UserDictionaryWriter(*dictionaries_.UserFile(), *dictionaries_.User()).Flush();
-  return deleted;
+  return deleted && UserDictionaryWriter(*dictionaries_.UserFile(), *dictionaries_.User()).Flush();
 }
 
 bool ChineseEngine::SetWordPriority(const Candidate& candidate, int level) {

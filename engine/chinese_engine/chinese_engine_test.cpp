@@ -9,6 +9,8 @@
 #include "engine/chinese/search_state.h"
 #include "engine/chinese_engine/fixture_images.h"
 #include "engine/western_engine/western_engine_fixture.h"
+#include "platform/services/recording_host_services.h"
+#include "platform/testing/lock_holder_process.h"
 #include "platform/text/utf16.h"
 
 namespace {
@@ -134,6 +136,37 @@ TEST_F(ChineseEngineTest, AsciiWordsGoToTheEnglishEngineWhenItDoesNotKnowThem) {
   EXPECT_EQ(engine->AddUserWord(u"Beijing", 0, 0, u"Beijing"), 1);
   EXPECT_TRUE(english.IsKnownWord(u"Beijing", 0, false));
   EXPECT_FALSE(engine->IsUserWord(Candidate(u"Beijing", u"", 0, 0, 0)));
+}
+
+// Words added while another process keeps the lock are written when the lock is free again, at
+// the latest as the engine closes.
+TEST_F(ChineseEngineTest, WordsWaitingForTheLockAreWrittenWhenTheEngineCloses) {
+  auto engine = Make();
+  {
+    LockHolderProcess holder(u"_skarlund_chs_dic_usr_mutex");
+    ASSERT_TRUE(holder.Held());
+    EXPECT_EQ(engine->AddUserWord(u"国心", 0, 0, u"guoxin"), 0);
+  }
+  engine.reset();
+  EXPECT_TRUE(Make()->IsUserWord(Candidate(u"国心", u"", 0, 0, 0)));
+}
+
+// A word longer than the dictionaries hold is refused whole: neither its first letters nor its
+// first characters become a user word the user never wrote.
+TEST_F(ChineseEngineTest, AWordPastTheLongestIsRefusedWhole) {
+  RecordingHostServices host;
+  const auto engine = Make();
+  LanguageEngine& english = Engine("english");
+  const std::u16string letters(40, u'q');
+  const std::u16string characters(36, u'国');
+  EXPECT_EQ(engine->AddUserWord(letters.c_str(), 0, 0, letters), 0);
+  EXPECT_EQ(engine->AddUserWord(characters.c_str(), 0, 0, u""), 0);
+  EXPECT_FALSE(english.IsKnownWord(letters.substr(0, 35).c_str(), 0, false));
+  EXPECT_FALSE(engine->IsUserWord(Candidate(characters.substr(0, 35).c_str(), u"", 0, 0, 0)));
+  EXPECT_EQ(host.DebugOutput().size(), 2u);
+  const std::u16string longest(35, u'国');
+  EXPECT_EQ(engine->AddUserWord(longest.c_str(), 0, 0, u""), 1);
+  EXPECT_TRUE(engine->IsUserWord(Candidate(longest.c_str(), u"", 0, 0, 0)));
 }
 
 // Each engine searches with its own tables, whichever engine was made last.

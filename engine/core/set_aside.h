@@ -1,6 +1,7 @@
 #pragma once
 // A user file that can't be read as what it should hold is never overwritten: it is renamed aside
-// ("<name>.damaged-<n>"), so the user's bytes stay on the device, and a trace says where it went.
+// ("<name>.damaged-<n>", numbered on from the newest), so the user's bytes stay on the device,
+// and a trace says where it went. Only the newest few copies are kept.
 
 #include <optional>
 #include <string>

@@ -79,17 +79,24 @@ bool SeekTo(HANDLE file, DWORD position) {
 
 bool CutAt(HANDLE file, DWORD position) { return SeekTo(file, position) && SetEndOfFile(file); }
 
-// The end of the last whole line (just after its line feed, or after the mark); the size itself
-// when the file ends in one, when no line end is near enough to prove the tail torn, or when the
-// file is not in the current format.
-DWORD WholeLinesEnd(HANDLE file, DWORD size) {
-  if (size <= 2) return size;
-  // Only the current format's lines are known well enough to cut: other bytes are left whole.
+// Where the next line goes, and whether a line feed must end the last line first.
+struct AppendPoint {
+  DWORD offset = 0;
+  bool endLastLine = false;
+};
+
+// A last line without its line feed (a list made by hand, or cut by a byte) is kept when it decodes
+// as an entry; only one that does not (an append cut short part way through a unit or a line) is
+// torn, and is cut back to the end of the line before it. A tail longer than any line is no torn
+// line: it is ended with a line feed and kept, as is anything of a file that is not in the current
+// format.
+AppendPoint FindAppendPoint(HANDLE file, DWORD size) {
+  if (size <= 2) return {size, false};
   std::uint8_t mark[2] = {};
   DWORD markRead = 0;
   if (!SeekTo(file, 0) || !ReadFile(file, mark, 2, &markRead, nullptr) || markRead != 2 || mark[0] != 0xFF ||
       mark[1] != 0xFE) {
-    return size;
+    return {size, false};
   }
   const DWORD start = size - std::min(size - 2, kTornLineWindow);
   const DWORD from = start + (start % 2);  // units start at even offsets
@@ -97,13 +104,24 @@ DWORD WholeLinesEnd(HANDLE file, DWORD size) {
   DWORD read = 0;
   if (!SeekTo(file, from) || !ReadFile(file, tail.data(), static_cast<DWORD>(tail.size()), &read, nullptr) ||
       read != tail.size()) {
-    return size;
+    return {size, false};
   }
+  std::optional<std::size_t> lineStart;
+  if (from == 2) lineStart = 0;
   for (std::size_t end = tail.size() & ~std::size_t{1}; end >= 2; end -= 2) {
-    if (tail[end - 2] == 0x0A && tail[end - 1] == 0)
-      return end == tail.size() ? size : from + static_cast<DWORD>(end);
+    if (tail[end - 2] == 0x0A && tail[end - 1] == 0) {
+      lineStart = end;
+      break;
+    }
   }
-  return from == 2 ? 2 : size;
+  // A half unit at the very end is no part of any line, as when the list is read.
+  const std::size_t whole = tail.size() & ~std::size_t{1};
+  const DWORD wholeEnd = from + static_cast<DWORD>(whole);
+  if (lineStart == whole) return {wholeEnd, false};
+  const std::span<const std::uint8_t> lastLine =
+      std::span(tail).subspan(lineStart.value_or(0), whole - lineStart.value_or(0));
+  if (!lineStart || DecodesAsEntry(lastLine)) return {wholeEnd, true};
+  return {from + static_cast<DWORD>(*lineStart), false};
 }
 
 }  // namespace
@@ -118,12 +136,14 @@ bool AppendToUserFile(std::u16string_view pathView, std::span<const std::uint8_t
   const Handle file(opened);
   const DWORD size = GetFileSize(opened, nullptr);
   if (size == INVALID_FILE_SIZE) return false;
-  const DWORD start = WholeLinesEnd(opened, size);
-  if (start != size && !CutAt(opened, start)) return false;
-  if (!SeekTo(opened, start)) return false;
-  const bool written = (start > 0 || WriteBytes(opened, EmptyUserList())) && WriteBytes(opened, line) &&
+  const AppendPoint point = FindAppendPoint(opened, size);
+  if (point.offset != size && !CutAt(opened, point.offset)) return false;
+  if (!SeekTo(opened, point.offset)) return false;
+  static constexpr std::uint8_t kLineFeed[] = {0x0A, 0x00};
+  const bool written = (point.offset > 0 || WriteBytes(opened, EmptyUserList())) &&
+                       (!point.endLastLine || WriteBytes(opened, kLineFeed)) && WriteBytes(opened, line) &&
                        FlushFileBuffers(opened);
-  if (!written) CutAt(opened, start);
+  if (!written) CutAt(opened, point.offset);
   return written;
 }
 

@@ -72,25 +72,60 @@ void AppendUnit(std::vector<std::uint8_t>& bytes, char16_t unit) {
 
 }  // namespace
 
-UserListContents ParseUserList(std::span<const std::uint8_t> bytes) {
+namespace {
+
+UserListContents ParseWide(std::span<const std::uint8_t> bytes) {
   UserListContents contents;
   std::u16string text;
-  if (bytes.size() >= 2 && (bytes[0] | (bytes[1] << 8)) == kByteOrderMark) {
-    contents.format = UserListFormat::kWide;
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      text.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
-    }
-    ParseLines(text, kDefaultWideLevel, contents);
-  } else {
-    contents.format = UserListFormat::kOldNarrow;
-    text.assign(bytes.begin(), bytes.end());
-    ParseLines(text, kDefaultOldLevel, contents);
-    // Converting such bytes would keep only what happened to parse.
-    if (text.find(u'\0') != std::u16string::npos || !contents.unreadLines.empty()) {
-      return {UserListFormat::kUnreadable, {}, {}};
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
+    text.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
+  ParseLines(text, kDefaultWideLevel, contents);
+  return contents;
+}
+
+bool HoldsNul(const UserListContents& contents) {
+  return std::any_of(contents.entries.begin(), contents.entries.end(), [](const UserListEntry& entry) {
+    return entry.word.find(u'\0') != std::u16string::npos;
+  });
+}
+
+// Converting such bytes would keep only what happened to parse: every line must be an entry.
+std::optional<UserListContents> ParseOldNarrow(std::span<const std::uint8_t> bytes) {
+  UserListContents contents;
+  contents.format = UserListFormat::kOldNarrow;
+  const std::u16string text(bytes.begin(), bytes.end());
+  ParseLines(text, kDefaultOldLevel, contents);
+  if (text.find(u'\0') != std::u16string::npos || !contents.unreadLines.empty()) return std::nullopt;
+  return contents;
+}
+
+}  // namespace
+
+// A mark with one of its two bytes changed is a damaged mark when what follows reads as the
+// current format's entries, line by line: the words are the user's, whatever became of the mark.
+UserListContents ParseUserList(std::span<const std::uint8_t> bytes) {
+  const bool markSize = bytes.size() >= 2;
+  if (markSize && (bytes[0] | (bytes[1] << 8)) == kByteOrderMark) return ParseWide(bytes);
+  if (markSize && (bytes[0] == (kByteOrderMark & 0xFF) || bytes[1] == kByteOrderMark >> 8)) {
+    UserListContents wide = ParseWide(bytes);
+    if (wide.unreadLines.empty() && !HoldsNul(wide)) {
+      wide.damagedMark = true;
+      return wide;
     }
   }
-  return contents;
+  if (std::optional<UserListContents> old = ParseOldNarrow(bytes)) return std::move(*old);
+  return {UserListFormat::kUnreadable, {}, {}};
+}
+
+bool DecodesAsEntry(std::span<const std::uint8_t> units) {
+  if (units.size() % 2 != 0) return false;
+  std::u16string line;
+  for (std::size_t i = 0; i < units.size(); i += 2) {
+    const auto unit = static_cast<char16_t>(units[i] | (units[i + 1] << 8));
+    if (unit == 0 || unit == kLineFeed) return false;
+    line.push_back(unit);
+  }
+  return !SplitBlanks(line).empty() && ParseLine(line, kDefaultWideLevel).has_value();
 }
 
 std::vector<std::uint8_t> EmptyUserList() {

@@ -3,7 +3,8 @@
 // one "word level" line each, ending in U+000A. The old format is 8-bit text without a mark,
 // "word level" lines ending in a line feed. Parsing goes line by line: a line that cannot be a
 // word entry is kept aside as it stands and the lines after it still count. Bytes without the mark
-// that are no 8-bit word list either (a damaged mark, a file of something else) are unreadable.
+// that are neither the current format's entries under a damaged mark nor an 8-bit word list (a
+// file of something else) are unreadable.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,8 @@ struct UserListContents {
   UserListFormat format = UserListFormat::kWide;
   std::vector<UserListEntry> entries;       // in file order
   std::vector<std::u16string> unreadLines;  // lines that held something other than a word and a level
+  // A current-format list whose mark was damaged: it is read all the same, and rewritten.
+  bool damagedMark = false;
 };
 
 // The level a line without a readable number gets, by format.
@@ -32,6 +35,9 @@ inline constexpr int kDefaultWideLevel = 2;
 inline constexpr int kDefaultOldLevel = 4;
 
 UserListContents ParseUserList(std::span<const std::uint8_t> bytes);
+
+// Whether current-format units without the mark (whole units, no line feed) are one word entry.
+bool DecodesAsEntry(std::span<const std::uint8_t> units);
 
 // The byte-order mark alone: the contents of a new list.
 std::vector<std::uint8_t> EmptyUserList();

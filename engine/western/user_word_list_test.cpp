@@ -46,11 +46,12 @@ TEST(UserWordList, ReadsTheOldEightBitFormat) {
   EXPECT_EQ(ParseUserList({}).format, UserListFormat::kOldNarrow);
 }
 
-// Without the mark, only bytes that read whole as an 8-bit list are taken for one: a wide list
-// whose mark was damaged, or any other file, is no list to convert.
+// Without the mark, only bytes that read whole as an 8-bit list are taken for one; a wide list
+// whose mark lost both bytes, or any other file, is no list to convert.
 TEST(UserWordList, BytesThatAreNeitherFormatAreUnreadable) {
   std::vector<std::uint8_t> damagedMark = Wide(u"cat 5\ndog 4\n");
   damagedMark[0] = 0xFD;
+  damagedMark[1] = 0x00;
   const std::vector<std::uint8_t> cases[] = {damagedMark, Narrow("cat 5\nNew York 3\n"),
                                              Narrow(std::string("a\0b 2\n", 6))};
   for (const std::vector<std::uint8_t>& bytes : cases) {
@@ -58,6 +59,26 @@ TEST(UserWordList, BytesThatAreNeitherFormatAreUnreadable) {
     EXPECT_EQ(list.format, UserListFormat::kUnreadable);
     EXPECT_THAT(list.entries, IsEmpty());
   }
+}
+
+// One byte of the mark changed: the lines still read as entries, so they are the user's words.
+// A line that does not read, or bytes that read as an 8-bit list, leave the mark as it is.
+TEST(UserWordList, AListWithOneDamagedByteOfItsMarkIsReadWhole) {
+  for (const std::size_t flipped : {0u, 1u}) {
+    for (const std::uint8_t value : {0x00, 0xFD, 0x7F}) {
+      std::vector<std::uint8_t> bytes = Wide(u"cat 5\n\u0444\u0443 3\ndog\n");
+      bytes[flipped] = value;
+      const UserListContents list = ParseUserList(bytes);
+      EXPECT_EQ(list.format, UserListFormat::kWide);
+      EXPECT_TRUE(list.damagedMark);
+      EXPECT_THAT(list.entries, ElementsAre(UserListEntry{u"cat", 5}, UserListEntry{u"\u0444\u0443", 3},
+                                            UserListEntry{u"dog", 2}));
+    }
+  }
+  std::vector<std::uint8_t> unread = Wide(u"cat 5\nNew York 3\n");
+  unread[1] = 0x00;
+  EXPECT_EQ(ParseUserList(unread).format, UserListFormat::kUnreadable);
+  EXPECT_FALSE(ParseUserList(Wide(u"cat 5\n")).damagedMark);
 }
 
 TEST(UserWordList, IgnoresAnOddLastByte) {

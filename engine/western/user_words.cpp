@@ -41,6 +41,9 @@ std::optional<CodedWord> CodeWideWord(std::u16string_view word, SurfaceProvider&
   std::optional<std::string> displayText = CodedText(display, word.size());
   std::optional<std::string> keyText = CodedText(key, word.size());
   if (!displayText || !keyText) return std::nullopt;
+  // A rewrite writes the word back decoded: a coding that does not give back the same letters (a
+  // changed or damaged character map) would store another word in its place.
+  if (DisplayText(*displayText, provider) != word) return std::nullopt;
   return CodedWord{std::move(*keyText), std::move(*displayText)};
 }
 

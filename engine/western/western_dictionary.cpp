@@ -60,16 +60,30 @@ void WesternDictionary::LoadDictionaries(std::u16string_view imagePath, std::u16
   if (!list) return;
   userListLoaded_ = true;
   const LeftOutLines left = TakeListWords(*list, provider);
-  if (list->format == UserListFormat::kOldNarrow && lock.Held()) {
+  if ((list->format == UserListFormat::kOldNarrow || list->damagedMark) && lock.Held()) {
     ReplaceUserFile(listPath_, SerializeUserList(UserListEntriesOf(userWords_, provider), left.lines));
   }
+}
+
+WesternDictionary::~WesternDictionary() {
+  if (pendingLines_.empty()) return;
+  const NamedWriteLock lock(kUserListLock);
+  if (lock.Held()) WritePendingLines();
+}
+
+bool WesternDictionary::WritePendingLines() {
+  while (!pendingLines_.empty()) {
+    if (!AppendToUserFile(listPath_, pendingLines_.front())) return false;
+    pendingLines_.erase(pendingLines_.begin());
+  }
+  return true;
 }
 
 bool WesternDictionary::ChangeUserWord(std::string_view key, std::optional<int> level,
                                        SurfaceProvider& provider) {
   if (!userListLoaded_) return false;
   const NamedWriteLock lock(kUserListLock);
-  if (!lock.Held()) return false;
+  if (!lock.Held() || !WritePendingLines()) return false;
   const UserTrie::Node* before = userWords_.Find(key);
   const std::string display = before ? before->display : std::string(key);
   const std::optional<UserListContents> list = ReadCurrentList();
@@ -112,9 +126,16 @@ SetLevelResult WesternDictionary::SetLevel(std::string_view word, int level) {
   return SetImageLevel(image_.View(), word, level) ? SetLevelResult::kImageWord : SetLevelResult::kNeither;
 }
 
-bool WesternDictionary::AppendUserWord(std::string_view word, int level, SurfaceProvider& provider) const {
+bool WesternDictionary::AppendUserWord(std::string_view word, int level, SurfaceProvider& provider) {
+  // A list that could not be read (nor set aside) is not where the next start finds words.
+  if (!userListLoaded_) return false;
+  std::vector<std::uint8_t> line = UserListLine(DisplayText(word, provider), image_format::ClampLevel(level));
   const NamedWriteLock lock(kUserListLock);
-  if (!lock.Held()) return false;
-  return AppendToUserFile(listPath_,
-                          UserListLine(DisplayText(word, provider), image_format::ClampLevel(level)));
+  if (!lock.Held()) {
+    // Another process keeps the lock (hung, or far slower than it should be): the word waits here
+    // and goes into the list with the next write that has the lock.
+    pendingLines_.push_back(std::move(line));
+    return false;
+  }
+  return WritePendingLines() && AppendToUserFile(listPath_, line);
 }

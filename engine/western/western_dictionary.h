@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/api/surface_provider.h"
 #include "engine/western/image_nodes.h"
@@ -23,6 +24,12 @@ enum class SetLevelResult { kUserWord = 0, kImageWord = 1, kNeither = 2 };
 
 class WesternDictionary {
  public:
+  WesternDictionary() = default;
+  // Words still waiting for the write lock get a last chance to be written.
+  ~WesternDictionary();
+  WesternDictionary(const WesternDictionary&) = delete;
+  WesternDictionary& operator=(const WesternDictionary&) = delete;
+
   // Maps the image and reads the user word list, converting an old 8-bit list to the current
   // format. The list is read even when the image cannot be opened, so its words are never
   // rewritten from an empty tree.
@@ -53,8 +60,10 @@ class WesternDictionary {
   // carried over as they stand; the tree then holds what the list holds. False when nothing was
   // written (the lock stayed busy, the list was never loaded, the write failed).
   bool ChangeUserWord(std::string_view key, std::optional<int> level, SurfaceProvider& provider);
-  // Adds one line for a dictionary-coded word at the end of the list, under the write lock.
-  bool AppendUserWord(std::string_view word, int level, SurfaceProvider& provider) const;
+  // Adds one line for a dictionary-coded word at the end of the list, under the write lock. False
+  // when it was not written: the list was never loaded, the write failed, or the lock stayed busy,
+  // and then the line is kept and written first by the next write that has the lock.
+  bool AppendUserWord(std::string_view word, int level, SurfaceProvider& provider);
 
  private:
   // The list as it is now, read under the write lock: a list in the old format is converted, and
@@ -62,9 +71,12 @@ class WesternDictionary {
   std::optional<UserListContents> ReadCurrentList();
   // The tree holds the list's words, and nothing else; the lines it left out are returned.
   LeftOutLines TakeListWords(const UserListContents& list, SurfaceProvider& provider);
+  // Under the write lock: appends the lines that waited for it; false when one could not be.
+  bool WritePendingLines();
 
   MappedImage image_;
   UserTrie userWords_;
   std::u16string listPath_;
   bool userListLoaded_ = false;
+  std::vector<std::vector<std::uint8_t>> pendingLines_;
 };

@@ -254,6 +254,8 @@ TEST_F(WesternDictionaryTest, AChangeKeepsWordsAnotherProcessAddedSinceTheLoad) 
   EXPECT_EQ(UserWords(*dictionary), UserWords(*Open()));
 }
 
+// A holder that keeps the lock (hung) is reported once; the words added meanwhile are not answered
+// stored, wait in memory, and are written by the first write that has the lock again.
 TEST_F(WesternDictionaryTest, NothingIsWrittenWhileAnotherProcessHoldsTheListLock) {
   WriteImage("word\t4\n");
   WriteHostFile(kList, Wide(u"Foo 4\n"));
@@ -263,16 +265,49 @@ TEST_F(WesternDictionaryTest, NothingIsWrittenWhileAnotherProcessHoldsTheListLoc
     ASSERT_TRUE(holder.Held());
     EXPECT_FALSE(dictionary->ChangeUserWord("foo", 6, provider_));
     EXPECT_FALSE(dictionary->AppendUserWord("cat", 4, provider_));
+    EXPECT_FALSE(dictionary->AppendUserWord("dog", 5, provider_));
     EXPECT_EQ(ReadHostFile(kList), Wide(u"Foo 4\n"));
   }
+  EXPECT_THAT(host_.DebugOutput(),
+              ElementsAre(u"write lock _skarlund_user_dic_mutex: held by another process for "
+                          u"over a second; words wait until it is free"));
   EXPECT_TRUE(dictionary->ChangeUserWord("foo", 6, provider_));
+  EXPECT_THAT(UserWords(*Open()), ElementsAre("cat/cat 4", "dog/dog 5", "foo/Foo 6"));
 }
 
-// A list with a damaged mark, or that is no list at all, is never rewritten from what happened to
-// parse: it is kept whole beside a new, empty list.
+// The lock waits for an engine that ends first: its words are written as it goes.
+TEST_F(WesternDictionaryTest, WordsWaitingForTheLockAreWrittenWhenTheDictionaryCloses) {
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, Wide(u"Foo 4\n"));
+  auto dictionary = Open();
+  {
+    LockHolderProcess holder(u"_skarlund_user_dic_mutex");
+    ASSERT_TRUE(holder.Held());
+    EXPECT_FALSE(dictionary->AppendUserWord("cat", 4, provider_));
+  }
+  dictionary.reset();
+  EXPECT_THAT(UserWords(*Open()), ElementsAre("cat/cat 4", "foo/Foo 4"));
+}
+
+// Where the lock can't be made at all (a file system without such locks), nothing is written
+// unlocked, and a trace says why.
+TEST_F(WesternDictionaryTest, AWriteLockThatCannotBeMadeRefusesTheWriteWithATrace) {
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, Wide(u"Foo 4\n"));
+  WriteHostFile(".named-objects", "not a folder");
+  const auto dictionary = Open();
+  EXPECT_FALSE(dictionary->AppendUserWord("cat", 4, provider_));
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"Foo 4\n"));
+  ASSERT_FALSE(host_.DebugOutput().empty());
+  EXPECT_TRUE(host_.DebugOutput().back().starts_with(u"write lock _skarlund_user_dic_mutex: can't be made"));
+}
+
+// A list that is no list at all is never rewritten from what happened to parse: it is kept whole
+// beside a new, empty list.
 TEST_F(WesternDictionaryTest, AListOfNeitherFormatIsSetAsideAndANewOneStarted) {
   WriteImage("word\t4\n");
   std::string damaged = Wide(u"cat 5\ndog 4\n");
+  damaged[0] = '\x00';
   damaged[1] = '\xFD';
   WriteHostFile(kList, damaged);
   const auto dictionary = Open();
@@ -281,6 +316,51 @@ TEST_F(WesternDictionaryTest, AListOfNeitherFormatIsSetAsideAndANewOneStarted) {
   EXPECT_TRUE(dictionary->UserListLoaded());
   EXPECT_THAT(host_.DebugOutput(), ElementsAre(u"\\Surfaces\\english\\user_dic.txt: not a word list; kept as "
                                                u"\\Surfaces\\english\\user_dic.txt.damaged-1"));
+}
+
+// A flipped byte of the mark puts none of the words out of use: they load, and the mark is mended.
+TEST_F(WesternDictionaryTest, AListWithADamagedMarkIsReadAndItsMarkRewritten) {
+  WriteImage("word\t4\n");
+  std::string damaged = Wide(u"cat 5\ndog 4\n");
+  damaged[1] = '\xFD';
+  WriteHostFile(kList, damaged);
+  const auto dictionary = Open();
+  EXPECT_THAT(UserWords(*dictionary), ElementsAre("cat/cat 5", "dog/dog 4"));
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"cat 5\ndog 4\n"));
+  EXPECT_FALSE(std::filesystem::exists(Host(std::string(kList) + ".damaged-1")));
+}
+
+// Copies of lists damaged again and again: the newest few stay, the oldest go, and a new one is
+// always possible, so the list in use is always one the next start reads.
+TEST_F(WesternDictionaryTest, OnlyTheNewestDamagedCopiesAreKept) {
+  WriteImage("word\t4\n");
+  for (int n = 1; n < 1000; ++n) WriteHostFile(std::string(kList) + ".damaged-" + std::to_string(n), "old");
+  WriteHostFile(std::string(kList) + ".damaged-1000", "newest");
+  WriteHostFile(kList, std::string("\0\0x\0", 4));
+  const auto dictionary = Open();
+  EXPECT_EQ(ReadHostFile(std::string(kList) + ".damaged-1001"), std::string("\0\0x\0", 4));
+  EXPECT_EQ(ReadHostFile(std::string(kList) + ".damaged-1000"), "newest");
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Host("Surfaces/english")))
+    kept += entry.path().filename().string().starts_with("user_dic.txt.damaged-");
+  EXPECT_EQ(kept, 10);
+  EXPECT_FALSE(std::filesystem::exists(Host(std::string(kList) + ".damaged-1")));
+  ASSERT_TRUE(dictionary->AppendUserWord("cat", 3, provider_));
+  EXPECT_THAT(UserWords(*Open()), ElementsAre("cat/cat 3"));
+}
+
+// A damaged character map that codes a letter one way and does not decode it back: a rewrite
+// keeps the user's words with their own letters, as lines it could not use.
+TEST_F(WesternDictionaryTest, ARewriteNeverStoresWordsAChangedCodingWouldNotGiveBack) {
+  struct OneWayCoding : TestCodingProvider {
+    char16_t EncodeChar(char16_t c) override { return c == u'b' ? 0x9A : TestCodingProvider::EncodeChar(c); }
+  } coding;
+  WriteImage("word\t4\n");
+  WriteHostFile(kList, Wide(u"qzxab 4\ncat 3\n"));
+  WesternDictionary dictionary;
+  dictionary.LoadDictionaries(ImagePathOf(kFolder), UserListPathOf(kFolder), coding);
+  ASSERT_TRUE(dictionary.ChangeUserWord("cat", 5, coding));
+  EXPECT_EQ(ReadHostFile(kList), Wide(u"cat 5\nqzxab 4\n"));
 }
 
 // Lines this engine can't read (a damaged line, a letter its surface lacks, a word of the image)
@@ -293,12 +373,31 @@ TEST_F(WesternDictionaryTest, ARewriteCarriesOverTheLinesItCouldNotRead) {
   EXPECT_EQ(ReadHostFile(kList), Wide(u"one 3\nNew York 4\nHello 6\n\u20ACuro 4\n"));
 }
 
-TEST_F(WesternDictionaryTest, AnAppendNeverJoinsATornLine) {
+// Only a last line that does not decode is torn and cut; one that lacks just its line feed (made by
+// hand, or cut by a byte) is a word and is kept.
+TEST_F(WesternDictionaryTest, AnAppendNeverJoinsALastLineAndCutsOnlyATornOne) {
   WriteImage("word\t4\n");
-  WriteHostFile(kList, Wide(u"cat 4\nful"));  // an earlier append cut short
+  const struct {
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {Wide(u"cat 4\nful"), Wide(u"cat 4\nful\ndog 5\n")},
+      {Wide(u"cat 4\nful 3"), Wide(u"cat 4\nful 3\ndog 5\n")},
+      {Wide(u"cat 4\nful") + "l", Wide(u"cat 4\nful\ndog 5\n")},  // half a unit
+      {Wide(std::u16string(u"cat 4\nfu\0", 9)), Wide(u"cat 4\ndog 5\n")},
+      {Wide(u"cat 4\nfull 3 x"), Wide(u"cat 4\ndog 5\n")},
+      {Wide(u"cat"), Wide(u"cat\ndog 5\n")},
+  };
+  for (const auto& [before, after] : cases) {
+    WriteHostFile(kList, before);
+    ASSERT_TRUE(Open()->AppendUserWord("dog", 5, provider_));
+    EXPECT_EQ(ReadHostFile(kList), after);
+  }
+  WriteHostFile(kList, Wide(u"cat 4\nful"));
   const auto dictionary = Open();
   ASSERT_TRUE(dictionary->AppendUserWord("dog", 5, provider_));
-  EXPECT_EQ(ReadHostFile(kList), Wide(u"cat 4\ndog 5\n"));
+  EXPECT_THAT(UserWords(*Open()), ElementsAre("cat/cat 4", "dog/dog 5", "ful/ful 2"));
+  WriteHostFile(kList, Wide(u"cat 4\ndog 5\n"));
 
   // A full disk part way through this append: the list is cut back to its whole lines.
   std::optional<FileSizeLimit> limit(std::in_place, ReadHostFile(kList).size() + 5);

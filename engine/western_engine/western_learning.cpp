@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/api/word_limits.h"
+#include "engine/core/overlong_words.h"
 #include "engine/western/user_words.h"
 #include "engine/western_engine/western_engine.h"
 #include "engine/western_engine/word_arguments.h"
@@ -41,6 +42,7 @@ bool WesternEngine::IsKnownWord(const char16_t* word, int capsLock, bool askOthe
 
 int WesternEngine::AddUserWord(const char16_t* word, int, int level, const std::u16string&) {
   if (word == nullptr) return 1;
+  if (RefuseOverlongWord(word)) return 0;
   const std::optional<std::u16string_view> given = WordArgument(word);
   if (!given) return 0;
   const std::u16string_view written = WithoutCommitSpace(*given);

@@ -21,7 +21,7 @@ struct StressFigures {
   std::size_t englishStored = 0;
   std::size_t chineseStored = 0;
   int kills = 0;
-  int crashes = 0;  // workers that died of anything but the kills (a fault)
+  int crashes = 0;  // workers that died of anything but the kills, or lost a dictionary (a fault)
   std::size_t englishLost = 0;
   std::size_t chineseLost = 0;
 };

@@ -16,6 +16,7 @@
 
 #include "engine/api/candidate.h"
 #include "platform/paths/device_path.h"
+#include "platform/services/host_services.h"
 #include "platform/text/utf16.h"
 #include "tools/probe/surface_session.h"
 #include "tools/userstress/stress_run.h"
@@ -29,6 +30,8 @@ constexpr char kSurfaces[] = "Program Files/Skarlund/Surfaces";
 constexpr char16_t kChineseLetters[] = u"的一是不了人我在有他这中大来上国";
 constexpr int kChineseBase = 16;
 constexpr int kUserLevel = 4;
+// How a worker ends when an engine could not use one of its dictionaries.
+constexpr int kLostDictionaryExit = 4;
 
 // A word no dictionary holds and no other worker makes: the worker's serial and its count.
 std::u16string EnglishWord(int serial, int count) {
@@ -50,7 +53,19 @@ void Report(int pipe, char kind, std::u16string_view word) {
   [[maybe_unused]] const auto written = ::write(pipe, line.data(), line.size());
 }
 
+// An engine shows a message only when it can't use a dictionary, which leaves the worker without
+// the user words it stores: that is a fault, so the worker ends, and the parent counts it as one.
+class FaultingHostServices : public HostServices {
+ public:
+  int ShowMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) override {
+    HostServices::ShowMessageBox(owner, text, caption, type);
+    ::_exit(kLostDictionaryExit);
+  }
+};
+
 [[noreturn]] void RunWorker(int serial, int pipe) {
+  static FaultingHostServices services;
+  InstallHostServices(&services);
   std::string error;
   const std::unique_ptr<SurfaceSession> session = SurfaceSession::Open(&error);
   SurfaceProvider* english = session ? session->Find(u"english") : nullptr;
@@ -158,9 +173,15 @@ StoredWords RunWorkers(const StressOptions& options, StressFigures& figures) {
     ++figures.kills;
     victim = StartWorker(serial++, pipe[1]);
   }
-  for (const pid_t worker : workers) ::kill(worker, SIGKILL);
-  for (const pid_t worker : workers) ::waitpid(worker, nullptr, 0);
-  figures.kills += static_cast<int>(workers.size());
+  for (const pid_t worker : workers) {
+    if (::waitpid(worker, nullptr, WNOHANG) == worker) {  // died on its own since the last look
+      ++figures.crashes;
+      continue;
+    }
+    ::kill(worker, SIGKILL);
+    ::waitpid(worker, nullptr, 0);
+    ++figures.kills;
+  }
   ::close(pipe[1]);
   Drain(pipe[0], pending, words);
   ::close(pipe[0]);
