@@ -93,15 +93,7 @@ TEST_F(UserDictionaryTest, AUserWordIsKnownBeforeTheSystemDictionaryIsAsked) {
   EXPECT_EQ(ChineseWordPriority(u"国心"), 0);
   EXPECT_FALSE(IsChineseUserWord(u"中国"));
   EXPECT_TRUE(IsKnownChineseWord(u"中国"));
-}
-
-// A lookup's visitor lives on its stack: a walk after the lookup returned must not reach it.
-TEST_F(UserDictionaryTest, ALookupLeavesNoVisitorBehind) {
-  UserFile file;
-  file.AddBlock(file.AddPath({Syllable("guo"), Syllable("xin")}), u"国心");
-  OpenWith(file);
-  EXPECT_TRUE(IsKnownChineseWord(u"国心"));
-  EXPECT_TRUE(IsKnownChineseWord(u"中国"));
+  // A lookup's visitor lives on its stack: a walk after the lookups returned must not reach it.
   EXPECT_EQ(User().Visitor(), nullptr);
   EXPECT_EQ(dictionaries_.System()->Visitor(), nullptr);
   User().Walk(User().RootNode(), 0, 40);
