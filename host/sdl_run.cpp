@@ -200,6 +200,7 @@ class WindowSession {
     return !closed_;
   }
   bool Failed() const { return failed_; }
+  bool RebootAsked() const { return reboot_; }
 
  private:
   void ShowTitle() {
@@ -228,6 +229,8 @@ class WindowSession {
       } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_o && !GetActiveWindow()) {
         // The options dialog runs its own rounds of this loop until it is answered.
         session_.ShowOptions();
+      } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_b && !GetActiveWindow()) {
+        reboot_ = closed_ = true;
       }
     }
   }
@@ -239,33 +242,34 @@ class WindowSession {
   bool pressed_ = false;
   bool closed_ = false;
   bool failed_ = false;
+  bool reboot_ = false;
   Uint32 lastFollow_ = SDL_GetTicks();
 };
 
-// Runs the device until the window closes; false when SDL fails on the way.
-bool RunSession(const DeviceOptions& options, ScreenWindow& screen) {
+// Runs the device until the window closes or a reboot is asked for.
+WindowEnd RunSession(const DeviceOptions& options, ScreenWindow& screen) {
   WindowHostServices services(screen.Window());
   WindowSession session(options, screen, services);
   services.step = [&session] { return session.Step(); };
   while (session.Step()) {
   }
   services.step = nullptr;
-  return !session.Failed();
+  return session.Failed() ? WindowEnd::kFailed : session.RebootAsked() ? WindowEnd::kReboot : WindowEnd::kClosed;
 }
 
 }  // namespace
 
-int RunInWindow(const DeviceOptions& options) {
+WindowEnd RunInWindow(const DeviceOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
-    return 1;
+    return WindowEnd::kFailed;
   }
-  bool ran = false;
+  WindowEnd end = WindowEnd::kFailed;
   {
     ScreenWindow screen(options.zoom);
-    ran = screen.Window() && RunSession(options, screen);
-    if (!ran) std::fprintf(stderr, "cannot show the device's screen: %s\n", SDL_GetError());
+    if (screen.Window()) end = RunSession(options, screen);
+    if (end == WindowEnd::kFailed) std::fprintf(stderr, "cannot show the device's screen: %s\n", SDL_GetError());
   }
   SDL_Quit();
-  return ran ? 0 : 1;
+  return end;
 }
