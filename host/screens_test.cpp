@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/device_program.h"
 #include "host/whole_glyphs.h"
@@ -137,6 +138,30 @@ TEST(ScreensTest, WithTheToolbarOffTheKeysAreDrawnAtStartBeforeAnyTouch) {
   device.WriteHostFile("start.script", "screenshot \"" + shot.string() + "\"\n");
   ASSERT_EQ(RunDevice(root + "play '" + device.Host("start.script").string() + "'").exitCode, 0);
   ExpectWholeKeys(shot, SkinGlyphs("vga"), 480, 640);
+}
+
+// The screen of a device with the build's keyboard freshly installed, after a script.
+std::vector<COLORREF> ScreenAfter(const std::string& name, const std::string& screenOptions,
+                                  const std::string& script) {
+  TempDeviceRoot device(name);
+  const std::string root = "--root '" + device.Path().string() + "' " + screenOptions + " ";
+  EXPECT_EQ(RunDevice(root + "install '" SKARLUND_PACKAGE_ROOT "'").exitCode, 0);
+  const fs::path shot = device.Host("screen.png");
+  device.WriteHostFile("look.script", script + "wait 100\nscreenshot \"" + shot.string() + "\"\n");
+  EXPECT_EQ(RunDevice(root + "play '" + device.Host("look.script").string() + "'").exitCode, 0);
+  const HBITMAP picture = LoadPngFile(shot.string());
+  const std::optional<BitmapPixelView> pixels = picture ? BitmapPixels(picture) : std::nullopt;
+  std::vector<COLORREF> colours;
+  if (pixels) colours.assign(pixels->pixels, pixels->pixels + std::size_t(pixels->width) * pixels->height);
+  if (picture) DeleteObject(picture);
+  return colours;
+}
+
+TEST(ScreensTest, ATipShowingThroughARotationLooksAsOnADeviceStartedTurned) {
+  const std::vector<COLORREF> started = ScreenAfter("started-turned", "--landscape", "");
+  const std::vector<COLORREF> rotated = ScreenAfter("rotated", "", "wait 100\nrotate 90\n");
+  ASSERT_EQ(started.size(), 640u * 480u);
+  EXPECT_TRUE(started == rotated) << "the first start's tip stands where it stood before the turn";
 }
 
 std::string Repeated(const std::string& text, int times) {
