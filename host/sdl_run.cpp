@@ -13,6 +13,7 @@
 #include "host/device_session.h"
 #include "host/window_title.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/message_dialog.h"
 #include "platform/graphics/bitmap_pixels.h"
 #include "platform/screen/screen.h"
 #include "platform/services/choice_dialog.h"
@@ -29,8 +30,9 @@ constexpr Uint32 kFrameMilliseconds = 15;
 // How often the panel looks whether another process changed the current input method.
 constexpr Uint32 kFollowMilliseconds = 250;
 
-// Message boxes as the desktop's own dialogs; the device's clipboard is the desktop's; pages
-// opened with the desktop's opener; the device's modal dialogs answered by the person at the window.
+// Message boxes on the device's screen; choice dialogs as the desktop's own; the device's clipboard is the
+// desktop's; pages opened with the desktop's opener; the device's modal dialogs answered by the person at the
+// window.
 class WindowHostServices : public HostServices {
  public:
   explicit WindowHostServices(SDL_Window* window) : window_(window), previous_(InstallHostServices(this)) {}
@@ -54,11 +56,10 @@ class WindowHostServices : public HostServices {
   WindowHostServices(const WindowHostServices&) = delete;
   WindowHostServices& operator=(const WindowHostServices&) = delete;
 
-  int ShowMessageBox(HWND, std::u16string_view text, std::u16string_view caption, UINT type) override {
-    std::vector<Button> buttons;
-    for (const int button : MessageBoxButtons(type))
-      buttons.push_back({button, MessageBoxButtonName(button)});
-    return Ask(caption, text, buttons, DefaultMessageBoxAnswer(type));
+  // Drawn on the device's screen, as its other dialogs: the window goes on answering meanwhile,
+  // and a click goes to the device when it is made.
+  int ShowMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) override {
+    return RunDeviceMessageBox(owner, text, caption, type);
   }
 
   int ShowChoiceDialog(HWND, std::u16string_view caption, std::u16string_view prompt,
@@ -254,7 +255,9 @@ WindowEnd RunSession(const DeviceOptions& options, ScreenWindow& screen) {
   while (session.Step()) {
   }
   services.step = nullptr;
-  return session.Failed() ? WindowEnd::kFailed : session.RebootAsked() ? WindowEnd::kReboot : WindowEnd::kClosed;
+  return session.Failed()        ? WindowEnd::kFailed
+         : session.RebootAsked() ? WindowEnd::kReboot
+                                 : WindowEnd::kClosed;
 }
 
 }  // namespace
@@ -268,7 +271,8 @@ WindowEnd RunInWindow(const DeviceOptions& options) {
   {
     ScreenWindow screen(options.zoom);
     if (screen.Window()) end = RunSession(options, screen);
-    if (end == WindowEnd::kFailed) std::fprintf(stderr, "cannot show the device's screen: %s\n", SDL_GetError());
+    if (end == WindowEnd::kFailed)
+      std::fprintf(stderr, "cannot show the device's screen: %s\n", SDL_GetError());
   }
   SDL_Quit();
   return end;
