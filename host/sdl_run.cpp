@@ -202,6 +202,7 @@ class WindowSession {
   }
   bool Failed() const { return failed_; }
   bool RebootAsked() const { return reboot_; }
+  const TextField& Field() const { return session_.Field(); }
 
  private:
   void ShowTitle() {
@@ -255,9 +256,11 @@ WindowEnd RunSession(const DeviceOptions& options, ScreenWindow& screen) {
   while (session.Step()) {
   }
   services.step = nullptr;
-  return session.Failed()        ? WindowEnd::kFailed
-         : session.RebootAsked() ? WindowEnd::kReboot
-                                 : WindowEnd::kClosed;
+  if (session.Failed()) return WindowEnd::kFailed;
+  if (session.RebootAsked()) return WindowEnd::kReboot;
+  // As `play` does, the device leaves the field's text behind.
+  std::printf("%s\n", Utf16ToUtf8(session.Field().Text()).c_str());
+  return WindowEnd::kClosed;
 }
 
 }  // namespace

@@ -1,0 +1,270 @@
+// `skarlund-device run` as a person meets it: the build's keyboard installed, the device in its
+// window on a virtual display (Xvfb), the pointer moved and clicked through the display (xdotool).
+// The window must show the very screen `play` draws for the same taps, type what they type, open
+// the options dialog on O, and go on answering while a help page is handed to the desktop or
+// fails to open. Skipped where no virtual display can be made.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/device_program.h"
+#include "host/x_window_pixels.h"
+#include "platform/graphics/bitmap_pixels.h"
+#include "platform/images/png.h"
+#include "platform/testing/temp_device_root.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Time the device gets to take in a click and show its result; generous, as the machine may be
+// busy with other builds.
+constexpr auto kSettle = 400ms;
+
+bool OnPath(const std::string& program) {
+  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Starts a program with extra environment entries; its output goes to a file when one is named.
+pid_t Start(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+            const std::optional<fs::path>& output = std::nullopt) {
+  std::vector<std::string> entries = environment;
+  for (char** entry = environ; *entry; ++entry) entries.emplace_back(*entry);
+  std::vector<char*> envp, argv;
+  for (std::string& entry : entries) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> words = command;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (output)
+    posix_spawn_file_actions_addopen(&actions, 1, output->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t child = -1;
+  if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) child = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return child;
+}
+
+int Wait(pid_t child) {
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Output(const std::string& command) {
+  std::string text;
+  if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0;) text.append(buffer, n);
+    ::pclose(pipe);
+  }
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+// A virtual display of its own, for as long as the object lives.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return;
+    // Xvfb writes the number of the display it took to the descriptor, once it is ready.
+    server_ = Start(
+        {"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "800x700x24", "-nolisten", "tcp"},
+        {});
+    ::close(pipe[1]);
+    std::string number;
+    char c;
+    while (server_ > 0 && ::read(pipe[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(pipe[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~VirtualDisplay() {
+    if (server_ > 0) {
+      ::kill(server_, SIGTERM);
+      Wait(server_);
+    }
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  // Empty when no display could be made.
+  const std::string& Name() const { return name_; }
+
+ private:
+  pid_t server_ = -1;
+  std::string name_;
+};
+
+struct Point {
+  int x, y;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    if (display_.Name().empty()) GTEST_SKIP() << "no virtual display can be made";
+    ASSERT_EQ(RunDevice(Root(window_) + "install '" SKARLUND_PACKAGE_ROOT "'").exitCode, 0);
+    ASSERT_EQ(RunDevice(Root(played_) + "install '" SKARLUND_PACKAGE_ROOT "'").exitCode, 0);
+  }
+  void TearDown() override {
+    if (device_ > 0) {
+      ::kill(device_, SIGKILL);
+      Wait(device_);
+    }
+  }
+
+  static std::string Root(const TempDeviceRoot& root) { return "--root '" + root.Path().string() + "' "; }
+
+  // Starts the device in its window; extra environment entries such as another PATH.
+  void StartWindow(const std::vector<std::string>& environment = {}) {
+    std::vector<std::string> entries = environment;
+    entries.push_back("DISPLAY=" + display_.Name());
+    device_ = Start({SKARLUND_DEVICE_PROGRAM, "--root", window_.Path().string(), "run"}, entries,
+                    window_.Host("field.txt"));
+    ASSERT_GT(device_, 0);
+    for (int tries = 0; tries < 100 && window_id_.empty(); ++tries) {
+      std::this_thread::sleep_for(100ms);
+      window_id_ = Xdotool("search --name 'Skarlund device'");
+    }
+    ASSERT_FALSE(window_id_.empty()) << "the device's window did not appear";
+    std::this_thread::sleep_for(kSettle);
+  }
+
+  std::string Xdotool(const std::string& arguments) const {
+    return Output("DISPLAY=" + display_.Name() + " xdotool " + arguments + " 2>/dev/null");
+  }
+  void Click(Point point) const {
+    Xdotool("mousemove --window " + window_id_ + " " + std::to_string(point.x) + " " +
+            std::to_string(point.y) + " click 1");
+    std::this_thread::sleep_for(kSettle);
+  }
+  void Key(const std::string& key) const {
+    Xdotool("key --window " + window_id_ + " " + key);
+    std::this_thread::sleep_for(kSettle);
+  }
+  std::string Title() const { return Xdotool("getwindowname " + window_id_); }
+
+  // What the window shows, as screen colours (COLORREF).
+  std::vector<COLORREF> WindowPixels() const {
+    const std::vector<std::uint32_t> pixels = XWindowPixels(display_.Name(), std::stoul(window_id_));
+    return {pixels.begin(), pixels.end()};
+  }
+
+  // The screen `play` leaves after the same taps on the other, fresh device.
+  std::vector<COLORREF> PlayedPixels(const std::string& script) {
+    const fs::path shot = played_.Host("shot.png");
+    played_.WriteHostFile("look.script", script + "wait 100\nscreenshot \"" + shot.string() + "\"\n");
+    EXPECT_EQ(RunDevice(Root(played_) + "play '" + played_.Host("look.script").string() + "'").exitCode, 0);
+    std::vector<COLORREF> pixels;
+    const HBITMAP picture = LoadPngFile(shot.string());
+    if (const std::optional<BitmapPixelView> view = picture ? BitmapPixels(picture) : std::nullopt)
+      pixels.assign(view->pixels, view->pixels + std::size_t(view->width) * view->height);
+    if (picture) DeleteObject(picture);
+    return pixels;
+  }
+
+  // Ends the device as closing its window does; the field's text it printed.
+  std::string Close() {
+    ::kill(device_, SIGTERM);
+    EXPECT_EQ(Wait(device_), 0);
+    device_ = -1;
+    std::ifstream in(window_.Host("field.txt"));
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  }
+
+  VirtualDisplay display_;
+  TempDeviceRoot window_{"window"};
+  TempDeviceRoot played_{"played"};
+  pid_t device_ = -1;
+  std::string window_id_;
+};
+
+// The VGA screen's places: a tap in the keyboard for each first-start tip, "h", "e" and SPACE on
+// the English Full QWERTY keys, the options function key, the help menu's rows and the toolbar's
+// back key.
+constexpr Point kTip{240, 500};
+constexpr Point kH{262, 480};
+constexpr Point kE{118, 410};
+constexpr Point kSpace{240, 550};
+constexpr Point kOptionsKey{360, 334};
+constexpr Point kHelpMenuRow{240, 559};
+constexpr Point kHelpDocumentRow{240, 397};
+constexpr Point kBack{432, 615};
+
+std::string PlayTaps(std::initializer_list<Point> points) {
+  std::string script;
+  for (const Point& point : points)
+    script += "tap " + std::to_string(point.x) + " " + std::to_string(point.y) + "\n";
+  return script;
+}
+
+TEST_F(WindowTest, ClicksTypeAndTheWindowShowsTheScreenPlayDraws) {
+  StartWindow();
+  EXPECT_TRUE(Title().starts_with("Skarlund device 480x640 - Skarlund")) << Title();
+  for (const Point& point : {kTip, kTip, kTip, kH, kE, kSpace}) Click(point);
+  const std::vector<COLORREF> shown = WindowPixels();
+  const std::vector<COLORREF> played = PlayedPixels(PlayTaps({kTip, kTip, kTip, kH, kE, kSpace}));
+  ASSERT_EQ(shown.size(), 480u * 640u);
+  EXPECT_TRUE(shown == played) << "the window shows what the device draws";
+  EXPECT_EQ(Close(), "he ");
+}
+
+TEST_F(WindowTest, TheOKeyOpensTheOptionsDialogOnTheScreen) {
+  StartWindow();
+  for (const Point& point : {kTip, kTip, kTip}) Click(point);
+  Key("o");
+  const std::vector<COLORREF> shown = WindowPixels();
+  ASSERT_EQ(shown.size(), 480u * 640u);
+  EXPECT_TRUE(shown == PlayedPixels(PlayTaps({kTip, kTip, kTip}) + "options\n"));
+  Close();
+}
+
+TEST_F(WindowTest, AHelpPageGoesToTheDesktopAsAnAbsoluteAddressAndTheWindowGoesOn) {
+  StartWindow();
+  for (const Point& point : {kTip, kTip, kTip, kOptionsKey, kHelpMenuRow, kHelpDocumentRow}) Click(point);
+  EXPECT_NE(Title().find("opened file://" + window_.Path().string() +
+                         "/Program%20Files/Skarlund/Skarlund4Help.htm"),
+            std::string::npos)
+      << Title();
+  // The window answers on: the toolbar's back key returns to the keyboard, which types.
+  for (const Point& point : {kBack, kH, kE, kSpace}) Click(point);
+  EXPECT_EQ(Close(), "he ");
+}
+
+TEST_F(WindowTest, AHelpPageThatCannotOpenShowsItsMessageOnTheScreenWhileTheWindowAnswers) {
+  // No desktop opener on the way: the keyboard says it failed, in a box on the device's screen.
+  StartWindow({"PATH=/nonexistent"});
+  for (const Point& point : {kTip, kTip, kTip, kOptionsKey, kHelpMenuRow}) Click(point);
+  const std::vector<COLORREF> before = WindowPixels();
+  Click(kHelpDocumentRow);
+  const std::vector<COLORREF> withBox = WindowPixels();
+  EXPECT_FALSE(withBox == before) << "the window shows the message";
+  EXPECT_EQ(Xdotool("search --name 'Skarlund'"), window_id_) << "no box of the desktop stops the window";
+  // Clicks beside the box reach nothing while it waits: nothing is typed behind it.
+  Click(kH);
+  EXPECT_EQ(Close(), "");
+}
+
+}  // namespace
