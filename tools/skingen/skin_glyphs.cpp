@@ -43,24 +43,60 @@ struct Trial {
 // centred instead.
 bool HasBaseline(char16_t c) { return c < 0x2E80; }
 
-// A large glyph at its baseline: as large as the box allows above and below it, and, when it is
-// too wide (W, M, Ш), narrowed to the box rather than made smaller than its neighbours.
-void PaintLetter(Canvas& canvas, const RECT& box, char16_t character, int maxHeight, int baselineRise,
+// The letters without marks of the Latin and Cyrillic alphabets: their tallest and deepest decide
+// the one size every large letter is drawn at, so that letters of one case share one height.
+bool IsPlainLetter(char16_t c) {
+  const bool latin = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+  const bool cyrillic = c >= u'\u0410' && c <= u'\u044F' && c != u'\u0419' && c != u'\u0439';
+  return latin || cyrillic;
+}
+
+// Where a glyph's ink falls at a size with the baseline baselineRise pixels above the box's
+// bottom, relative to the box's top.
+struct Placement {
+  int top;
+  int bottom;
+};
+Placement OnBaseline(const Trial& trial, const Trial& reference, int baselineRise) {
+  // "H" stands on the baseline at every size; the glyph's ink is moved by as much as H's.
+  const int dy = trial.textBox.bottom - baselineRise - reference.inkBox.bottom;
+  return {trial.inkBox.top + dy - trial.margin, trial.inkBox.bottom + dy - trial.margin};
+}
+
+// The largest size from maxHeight down at which every plain letter of the table stands on the
+// baseline inside the box.
+int CommonLetterSize(const RECT& box, const GlyphTable& glyphs, int maxHeight, int baselineRise, COLORREF ink,
+                     COLORREF surface) {
+  const int height = box.bottom - box.top;
+  for (int size = maxHeight; size > kSmallestHeight; --size) {
+    const Trial reference(box, u"H", size, ink, surface);
+    const bool fits =
+        std::all_of(glyphs.Glyphs().begin(), glyphs.Glyphs().end(), [&](const GlyphCell& glyph) {
+          if (!IsPlainLetter(glyph.character)) return true;
+          const Trial trial(box, std::u16string(1, glyph.character), size, ink, surface);
+          const Placement placed = OnBaseline(trial, reference, baselineRise);
+          return trial.InkWidth() == 0 || (placed.top >= 0 && placed.bottom <= height);
+        });
+    if (fits) return size;
+  }
+  return kSmallestHeight;
+}
+
+// A large glyph at its baseline, at the letters' common size; when too wide (W, M, Ш) narrowed to
+// the box rather than made smaller than its neighbours. A mark that reaches above the box (Й, É)
+// moves the glyph down instead; only a glyph taller than the box is drawn smaller.
+void PaintLetter(Canvas& canvas, const RECT& box, char16_t character, int letterSize, int baselineRise,
                  COLORREF ink, COLORREF surface) {
   const std::u16string text(1, character);
   const int width = box.right - box.left, height = box.bottom - box.top;
-  for (int size = maxHeight; size >= kSmallestHeight; --size) {
+  for (int size = letterSize; size >= kSmallestHeight; --size) {
     const Trial trial(box, text, size, ink, surface);
     if (trial.InkWidth() == 0) return;  // a character the face does not draw
-    // "H" stands on the baseline at every size; the glyph's ink is moved so that the baseline
-    // comes to lie baselineRise pixels above the box's bottom.
-    const Trial reference(box, u"H", size, ink, surface);
-    const int dy = trial.textBox.bottom - baselineRise - reference.inkBox.bottom;
-    const int top = trial.inkBox.top + dy - trial.margin, bottom = trial.inkBox.bottom + dy - trial.margin;
-    if ((top < 0 || bottom > height) && size > kSmallestHeight) continue;
+    if (trial.InkHeight() > height && size > kSmallestHeight) continue;
+    const Placement placed = OnBaseline(trial, Trial(box, u"H", size, ink, surface), baselineRise);
     const int shownWidth = std::min(width, trial.InkWidth());
     const int x = box.left + (width - shownWidth) / 2;
-    const int y = box.top + std::clamp(top, 0, std::max(0, height - trial.InkHeight()));
+    const int y = box.top + std::clamp(placed.top, 0, std::max(0, height - trial.InkHeight()));
     canvas.CopyNarrowed(trial.scratch, trial.inkBox, x, y, shownWidth);
     return;
   }
@@ -71,11 +107,13 @@ void PaintGlyphs(Canvas& canvas, const SkinImage& image, const SkinContext& cont
   const int u = context.unit;
   // The baseline sits as high above the box's bottom as the deepest descender reaches.
   int baselineRise = 0;
+  int letterSize = kLargeGlyphHeight * u;
   if (large) {
-    const RECT box{0, 0, (kLargeInkRight - kLargeInkLeft) * u, (kLargeInkBottom - kLargeInkTop) * u};
+    const RECT box{0, 0, (kLargeInkRight - kLargeInkLeft) * u - 1, (kLargeInkBottom - kLargeInkTop) * u - 1};
     const Trial deep(box, u"p", kLargeGlyphHeight * u, ink, surface);
     const Trial flat(box, u"H", kLargeGlyphHeight * u, ink, surface);
     baselineRise = deep.inkBox.bottom - flat.inkBox.bottom;
+    letterSize = CommonLetterSize(box, context.glyphs, letterSize, baselineRise, ink, surface);
   }
   for (const GlyphCell& glyph : context.glyphs.Glyphs()) {
     if (glyph.index >= image.cells) continue;
@@ -85,7 +123,7 @@ void PaintGlyphs(Canvas& canvas, const SkinImage& image, const SkinContext& cont
                                   cell.left + kLargeInkRight * u, cell.top + kLargeInkBottom * u}
                            : RECT{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1};
     if (large && HasBaseline(glyph.character)) {
-      PaintLetter(canvas, box, glyph.character, kLargeGlyphHeight * u, baselineRise, ink, surface);
+      PaintLetter(canvas, box, glyph.character, letterSize, baselineRise, ink, surface);
     } else {
       PaintFittedText(canvas, box, std::u16string(1, glyph.character),
                       (large ? kLargeGlyphHeight : kSmallGlyphHeight) * u, FW_NORMAL, ink, surface);
