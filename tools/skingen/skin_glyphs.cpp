@@ -63,13 +63,21 @@ Placement OnBaseline(const Trial& trial, const Trial& reference, int baselineRis
   return {trial.inkBox.top + dy - trial.margin, trial.inkBox.bottom + dy - trial.margin};
 }
 
-// The largest size from maxHeight down at which every plain letter of the table stands on the
+// The size every large letter is drawn at and the height of its baseline above the box's bottom
+// (as deep as a descender reaches at that size).
+struct LetterSize {
+  int size;
+  int baselineRise;
+};
+
+// The largest size from maxHeight down at which every plain letter of the table stands on its
 // baseline inside the box.
-int CommonLetterSize(const RECT& box, const GlyphTable& glyphs, int maxHeight, int baselineRise, COLORREF ink,
-                     COLORREF surface) {
+LetterSize CommonLetterSize(const RECT& box, const GlyphTable& glyphs, int maxHeight, COLORREF ink,
+                            COLORREF surface) {
   const int height = box.bottom - box.top;
   for (int size = maxHeight; size > kSmallestHeight; --size) {
     const Trial reference(box, u"H", size, ink, surface);
+    const int baselineRise = Trial(box, u"p", size, ink, surface).inkBox.bottom - reference.inkBox.bottom;
     const bool fits =
         std::all_of(glyphs.Glyphs().begin(), glyphs.Glyphs().end(), [&](const GlyphCell& glyph) {
           if (!IsPlainLetter(glyph.character)) return true;
@@ -77,9 +85,9 @@ int CommonLetterSize(const RECT& box, const GlyphTable& glyphs, int maxHeight, i
           const Placement placed = OnBaseline(trial, reference, baselineRise);
           return trial.InkWidth() == 0 || (placed.top >= 0 && placed.bottom <= height);
         });
-    if (fits) return size;
+    if (fits) return {size, baselineRise};
   }
-  return kSmallestHeight;
+  return {kSmallestHeight, 0};
 }
 
 // A large glyph at its baseline, at the letters' common size; when too wide (W, M, Ш) narrowed to
@@ -105,15 +113,10 @@ void PaintLetter(Canvas& canvas, const RECT& box, char16_t character, int letter
 void PaintGlyphs(Canvas& canvas, const SkinImage& image, const SkinContext& context, COLORREF ink,
                  COLORREF surface, bool large) {
   const int u = context.unit;
-  // The baseline sits as high above the box's bottom as the deepest descender reaches.
-  int baselineRise = 0;
-  int letterSize = kLargeGlyphHeight * u;
+  LetterSize letters{kLargeGlyphHeight * u, 0};
   if (large) {
     const RECT box{0, 0, (kLargeInkRight - kLargeInkLeft) * u - 1, (kLargeInkBottom - kLargeInkTop) * u - 1};
-    const Trial deep(box, u"p", kLargeGlyphHeight * u, ink, surface);
-    const Trial flat(box, u"H", kLargeGlyphHeight * u, ink, surface);
-    baselineRise = deep.inkBox.bottom - flat.inkBox.bottom;
-    letterSize = CommonLetterSize(box, context.glyphs, letterSize, baselineRise, ink, surface);
+    letters = CommonLetterSize(box, context.glyphs, letters.size, ink, surface);
   }
   for (const GlyphCell& glyph : context.glyphs.Glyphs()) {
     if (glyph.index >= image.cells) continue;
@@ -123,7 +126,7 @@ void PaintGlyphs(Canvas& canvas, const SkinImage& image, const SkinContext& cont
                                   cell.left + kLargeInkRight * u, cell.top + kLargeInkBottom * u}
                            : RECT{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1};
     if (large && HasBaseline(glyph.character)) {
-      PaintLetter(canvas, box, glyph.character, letterSize, baselineRise, ink, surface);
+      PaintLetter(canvas, box, glyph.character, letters.size, letters.baselineRise, ink, surface);
     } else {
       PaintFittedText(canvas, box, std::u16string(1, glyph.character),
                       (large ? kLargeGlyphHeight : kSmallGlyphHeight) * u, FW_NORMAL, ink, surface);
@@ -144,19 +147,26 @@ void PaintSmallGlyphs(Canvas& canvas, const SkinImage& image, const SkinContext&
 }
 
 void PaintFittedText(Canvas& canvas, const RECT& box, std::u16string_view text, int maxHeight, LONG weight,
-                     COLORREF ink, COLORREF surface) {
+                     COLORREF ink, COLORREF surface, int leastHeight) {
+  const int least = std::max(leastHeight, kSmallestHeight);
   const int width = box.right - box.left, height = box.bottom - box.top;
   // Drawn first on a scratch canvas with room around the box, to see where the ink falls.
   const int margin = std::max(width, height);
   Canvas scratch(width + 2 * margin, height + 2 * margin, surface);
   const RECT centred{margin, margin, margin + width, margin + height};
-  for (int size = maxHeight; size >= kSmallestHeight; --size) {
+  for (int size = maxHeight; size >= least; --size) {
     scratch.Fill({0, 0, scratch.Width(), scratch.Height()}, surface);
     scratch.Text(centred, text, {size, weight}, ink);
     const RECT inkBox = scratch.InkBounds({0, 0, scratch.Width(), scratch.Height()}, surface);
     const int inkWidth = inkBox.right - inkBox.left, inkHeight = inkBox.bottom - inkBox.top;
     if (inkWidth == 0) return;  // a character the face does not draw
-    if ((inkWidth > width || inkHeight > height) && size > kSmallestHeight) continue;
+    if ((inkWidth > width || inkHeight > height) && size > least) continue;
+    if (inkWidth > width && leastHeight > 0) {
+      // At the least height a text still too wide is narrowed to the box rather than made smaller.
+      const int y = box.top + std::max(0, (height - inkHeight) / 2);
+      canvas.CopyNarrowed(scratch, inkBox, box.left, y, width);
+      return;
+    }
     const int dx = (centred.left + centred.right - inkBox.left - inkBox.right) / 2;
     // Kept on the face's baseline unless that puts the ink outside the box.
     const int dy = inkHeight > height
