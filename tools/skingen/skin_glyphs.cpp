@@ -122,9 +122,11 @@ void PaintGlyphs(Canvas& canvas, const SkinImage& image, const SkinContext& cont
     if (glyph.index >= image.cells) continue;
     const RECT cell = CellRect(image, glyph.index);
     // Pixel (1,1) of the strip carries its colour key, so no ink comes that near a cell's corner.
+    // A small glyph keeps its cell's last unit clear: on the short keys its cell ends where the
+    // key's face does.
     const RECT box = large ? RECT{cell.left + kLargeInkLeft * u + 1, cell.top + kLargeInkTop * u + 1,
                                   cell.left + kLargeInkRight * u, cell.top + kLargeInkBottom * u}
-                           : RECT{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1};
+                           : RECT{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - u};
     if (large && HasBaseline(glyph.character)) {
       PaintLetter(canvas, box, glyph.character, letters.size, letters.baselineRise, ink, surface);
     } else {

@@ -21,7 +21,7 @@ constexpr int kPushInUnitsX = 6;
 constexpr int kPushInUnitsY = 4;
 // The height of a small glyph's cell, and the least room left between it and a key's bottom.
 constexpr int kSmallGlyphUnitsHigh = 12;
-constexpr int kHintClearanceUnits = 1;
+constexpr int kHintClearanceUnits = 0;
 
 std::uint16_t GlyphOf(const KeyObject* face) { return face != nullptr ? face->GlyphIndex() : kNoGlyph; }
 
