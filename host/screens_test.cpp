@@ -233,12 +233,13 @@ TEST(ScreensTest, LettersOfOneCaseShareOneHeightOnEveryScreen) {
     std::u16string_view shortOnes;  // small letters of the x-height
     std::u16string_view tallOnes;   // small letters with an ascender, taller than the short ones
     std::u16string_view capitals;   // capitals without a descender
+    std::u16string_view marked;     // pairs: a small letter with a mark above, the letter without it
   };
   const Alphabet alphabets[] = {
       {"english", u"English", u"qwertyuiopasdfghjkl'zxcvbnm.", u"acemnorsuvwxz", u"bdhkl",
-       u"WERTYUIOPASDFGHKLZXCVBNM"},
+       u"WERTYUIOPASDFGHKLZXCVBNM", u""},
       {"russian,english", u"Russian", u"йцукенгшщзфывапролджячсмитьб", u"кенгшзывапоячсмитьлж", u"б",
-       u"КЕНГШЗФЫВАПРОЛЖЯЧСМИТЬБ"},
+       u"КЕНГШЗФЫВАПРОЛЖЯЧСМИТЬБ", u"йи"},
   };
   std::map<std::string, WholeGlyphs> skins;
   for (const char* skin : {"qvga", "vga"}) skins.emplace(skin, SkinGlyphs(skin));
@@ -279,6 +280,13 @@ TEST(ScreensTest, LettersOfOneCaseShareOneHeightOnEveryScreen) {
         if (found != shown.end()) capitals[Capital(alphabet.keys[n])] = found->second;
       }
       ExpectOneHeight(capitals, alphabet.capitals, "the capitals");
+      // A mark above a letter adds to its height, in both cases: the letter is not made smaller.
+      for (std::size_t i = 0; i + 1 < alphabet.marked.size(); i += 2) {
+        const char16_t marked = alphabet.marked[i], plain = alphabet.marked[i + 1];
+        EXPECT_GT(height(marked), height(plain)) << Utf16ToUtf8(std::u16string(1, marked));
+        EXPECT_GT(capitals[Capital(marked)], capitals[Capital(plain)])
+            << Utf16ToUtf8(std::u16string(1, marked));
+      }
     }
   }
 }
