@@ -385,4 +385,32 @@ TEST(ScreensTest, TextCopiedInTheFieldFillsASentenceSlotAndALongTextWrapsAndScro
   DeleteObject(picture);
 }
 
+TEST(ScreensTest, WhileAWordIsTypedTheFieldsRowsKeepAboveTheKeyboardsButton) {
+  TempDeviceRoot device("button");
+  const std::string root = "--root '" + device.Path().string() + "' ";
+  ASSERT_EQ(RunDevice(root + "install '" SKARLUND_PACKAGE_ROOT "'").exitCode, 0);
+  SelectSurface(u"English");
+  // "hello " sixty times fills more rows than the field shows; an "h" then brings up the "..."
+  // button over the field's bottom right, from y 248 on the VGA screen.
+  const fs::path shot = device.Host("typing.png");
+  device.WriteHostFile(
+      "typing.script",
+      DismissTips(480, 640) +
+          Repeated("tap 262 480\ntap 118 410\ntap 406 480\ntap 406 480\ntap 406 410\ntap 240 550\n", 60) +
+          "tap 262 480\nwait 100\nscreenshot \"" + shot.string() + "\"\n");
+  ASSERT_EQ(RunDevice(root + "play '" + device.Host("typing.script").string() + "'").exitCode, 0);
+  const HBITMAP picture = LoadPngFile(shot.string());
+  const std::optional<BitmapPixelView> pixels = picture ? BitmapPixels(picture) : std::nullopt;
+  ASSERT_TRUE(pixels);
+  EXPECT_TRUE(CaretInView(*pixels, 246, 2));
+  // The row beside the button is left empty rather than run on under it.
+  int inkBesideButton = 0;
+  for (int y = 250; y < 290; ++y) {
+    for (int x = 12; x < 396; ++x)
+      inkBesideButton += pixels->pixels[std::size_t(y) * pixels->width + x] == RGB(0, 0, 0);
+  }
+  EXPECT_EQ(inkBesideButton, 0) << "text in the row the button covers";
+  DeleteObject(picture);
+}
+
 }  // namespace
