@@ -4,14 +4,18 @@
 
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/desktop_opener.h"
 #include "host/device_session.h"
+#include "host/package_installer.h"
 #include "host/window_title.h"
+#include "platform/com/sip.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/message_dialog.h"
 #include "platform/graphics/bitmap_pixels.h"
@@ -253,10 +257,23 @@ WindowEnd RunSession(const DeviceOptions& options, ScreenWindow& screen) {
   WindowHostServices services(screen.Window());
   WindowSession session(options, screen, services);
   services.step = [&session] { return session.Step(); };
+  if (!options.arguments.empty()) {
+    // Installed inside the running device: the setup's dialogs wait for the person's taps in
+    // the window. The setup hides the panel; the field's focus brings it back.
+    // Its report shows with --trace, or when it fails.
+    std::ostringstream report;
+    const bool installed = InstallPackage(options.arguments[0], report, SurfaceChoice{options.surfaces});
+    if (!installed || options.trace) std::cerr << report.str();
+    if (!installed) return WindowEnd::kFailed;
+    SipShowIM(SIPF_ON);
+  }
   while (session.Step()) {
   }
   services.step = nullptr;
-  if (session.Failed()) return WindowEnd::kFailed;
+  if (session.Failed()) {
+    std::fprintf(stderr, "cannot show the device's screen: %s\n", SDL_GetError());
+    return WindowEnd::kFailed;
+  }
   if (session.RebootAsked()) return WindowEnd::kReboot;
   // As `play` does, the device leaves the field's text behind.
   std::printf("%s\n", Utf16ToUtf8(session.Field().Text()).c_str());
@@ -273,9 +290,11 @@ WindowEnd RunInWindow(const DeviceOptions& options) {
   WindowEnd end = WindowEnd::kFailed;
   {
     ScreenWindow screen(options.zoom);
-    if (screen.Window()) end = RunSession(options, screen);
-    if (end == WindowEnd::kFailed)
+    if (screen.Window()) {
+      end = RunSession(options, screen);
+    } else {
       std::fprintf(stderr, "cannot show the device's screen: %s\n", SDL_GetError());
+    }
   }
   SDL_Quit();
   return end;

@@ -123,9 +123,9 @@ class WindowTest : public ::testing::Test {
   void SetUp() override {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
     if (display_.Name().empty()) GTEST_SKIP() << "no virtual display can be made";
-    ASSERT_EQ(RunDevice(Root(window_) + "install '" SKARLUND_PACKAGE_ROOT "'").exitCode, 0);
     ASSERT_EQ(RunDevice(Root(played_) + "install '" SKARLUND_PACKAGE_ROOT "'").exitCode, 0);
   }
+  void Install() { ASSERT_EQ(RunDevice(Root(window_) + "install '" SKARLUND_PACKAGE_ROOT "'").exitCode, 0); }
   void TearDown() override {
     if (device_ > 0) {
       ::kill(device_, SIGKILL);
@@ -135,12 +135,15 @@ class WindowTest : public ::testing::Test {
 
   static std::string Root(const TempDeviceRoot& root) { return "--root '" + root.Path().string() + "' "; }
 
-  // Starts the device in its window; extra environment entries such as another PATH.
-  void StartWindow(const std::vector<std::string>& environment = {}) {
+  // Starts the device in its window; extra environment entries such as another PATH, and extra
+  // arguments of `run`.
+  void StartWindow(const std::vector<std::string>& environment = {},
+                   const std::vector<std::string>& run = {}) {
     std::vector<std::string> entries = environment;
     entries.push_back("DISPLAY=" + display_.Name());
-    device_ = Start({SKARLUND_DEVICE_PROGRAM, "--root", window_.Path().string(), "run"}, entries,
-                    window_.Host("field.txt"));
+    std::vector<std::string> command{SKARLUND_DEVICE_PROGRAM, "--root", window_.Path().string(), "run"};
+    command.insert(command.end(), run.begin(), run.end());
+    device_ = Start(command, entries, window_.Host("field.txt"));
     ASSERT_GT(device_, 0);
     for (int tries = 0; tries < 100 && window_id_.empty(); ++tries) {
       std::this_thread::sleep_for(100ms);
@@ -212,6 +215,9 @@ constexpr Point kOptionsKey{360, 334};
 constexpr Point kHelpMenuRow{240, 559};
 constexpr Point kHelpDocumentRow{240, 397};
 constexpr Point kBack{432, 615};
+// The setup's dialog: its QVGA radio button; the Yes of the confirmation box (two lines of text).
+constexpr Point kQvgaChoice{120, 113};
+constexpr Point kConfirmYes{240, 95};
 
 std::string PlayTaps(std::initializer_list<Point> points) {
   std::string script;
@@ -221,6 +227,7 @@ std::string PlayTaps(std::initializer_list<Point> points) {
 }
 
 TEST_F(WindowTest, ClicksTypeAndTheWindowShowsTheScreenPlayDraws) {
+  Install();
   StartWindow();
   EXPECT_TRUE(Title().starts_with("Skarlund device 480x640 - Skarlund")) << Title();
   for (const Point& point : {kTip, kTip, kTip, kH, kE, kSpace}) Click(point);
@@ -232,6 +239,7 @@ TEST_F(WindowTest, ClicksTypeAndTheWindowShowsTheScreenPlayDraws) {
 }
 
 TEST_F(WindowTest, TheOKeyOpensTheOptionsDialogOnTheScreen) {
+  Install();
   StartWindow();
   for (const Point& point : {kTip, kTip, kTip}) Click(point);
   Key("o");
@@ -242,6 +250,7 @@ TEST_F(WindowTest, TheOKeyOpensTheOptionsDialogOnTheScreen) {
 }
 
 TEST_F(WindowTest, AHelpPageGoesToTheDesktopAsAnAbsoluteAddressAndTheWindowGoesOn) {
+  Install();
   StartWindow();
   for (const Point& point : {kTip, kTip, kTip, kOptionsKey, kHelpMenuRow, kHelpDocumentRow}) Click(point);
   EXPECT_NE(Title().find("opened file://" + window_.Path().string() +
@@ -254,6 +263,7 @@ TEST_F(WindowTest, AHelpPageGoesToTheDesktopAsAnAbsoluteAddressAndTheWindowGoesO
 }
 
 TEST_F(WindowTest, AHelpPageThatCannotOpenShowsItsMessageOnTheScreenWhileTheWindowAnswers) {
+  Install();
   // No desktop opener on the way: the keyboard says it failed, in a box on the device's screen.
   StartWindow({"PATH=/nonexistent"});
   for (const Point& point : {kTip, kTip, kTip, kOptionsKey, kHelpMenuRow}) Click(point);
@@ -265,6 +275,22 @@ TEST_F(WindowTest, AHelpPageThatCannotOpenShowsItsMessageOnTheScreenWhileTheWind
   // Clicks beside the box reach nothing while it waits: nothing is typed behind it.
   Click(kH);
   EXPECT_EQ(Close(), "");
+}
+
+TEST_F(WindowTest, ThePersonAnswersTheSetupInTheWindowAndTheKeyboardComesUp) {
+  // The empty device installs the package in its window; the setup asks for the resolution.
+  StartWindow({}, {SKARLUND_PACKAGE_ROOT});
+  // QVGA on the VGA screen, confirmed with Yes in the box drawn on the screen.
+  for (const Point& point : {kQvgaChoice, kConfirmYes}) Click(point);
+  std::this_thread::sleep_for(kSettle);
+  for (const Point& point : {kTip, kTip, kTip, kH, kE, kSpace}) Click(point);
+  EXPECT_EQ(Close(), "he ");
+  std::ifstream kept(window_.Host("Program Files/Skarlund/Resources/style1.png"), std::ios::binary);
+  std::ifstream qvga(fs::path(SKARLUND_PACKAGE_ROOT) / "Program Files/Skarlund/Resources/style1.png.qvga",
+                     std::ios::binary);
+  EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) ==
+              std::string(std::istreambuf_iterator<char>(qvga), {}))
+      << "the QVGA skin is kept, as the person confirmed";
 }
 
 }  // namespace
