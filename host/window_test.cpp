@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -34,8 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// Time the device gets to take in a click and show its result; generous, as the machine may be
-// busy with other builds.
+// How long the window's picture must stay the same to count as settled; generous, as the machine
+// may be busy with other builds.
 constexpr auto kSettle = 400ms;
 
 bool OnPath(const std::string& program) {
@@ -135,12 +136,16 @@ class WindowTest : public ::testing::Test {
 
   static std::string Root(const TempDeviceRoot& root) { return "--root '" + root.Path().string() + "' "; }
 
-  // Starts the device in its window; extra environment entries such as another PATH, and extra
-  // arguments of `run`.
-  void StartWindow(const std::vector<std::string>& environment = {},
+  // Starts the device in its window and waits until it shows its first screen, as `play` draws
+  // it; extra environment entries such as another PATH, and extra arguments of `run`.
+  void StartWindow(const std::vector<COLORREF>& first, const std::vector<std::string>& environment = {},
                    const std::vector<std::string>& run = {}) {
     std::vector<std::string> entries = environment;
     entries.push_back("DISPLAY=" + display_.Name());
+    // The desktop's libraries that SDL loads (D-Bus, X) keep allocations to the end, which a
+    // sanitized build would report as the device's leaks; the headless tests check the device's
+    // own memory.
+    entries.push_back("ASAN_OPTIONS=detect_leaks=0");
     std::vector<std::string> command{SKARLUND_DEVICE_PROGRAM, "--root", window_.Path().string(), "run"};
     command.insert(command.end(), run.begin(), run.end());
     device_ = Start(command, entries, window_.Host("field.txt"));
@@ -150,7 +155,7 @@ class WindowTest : public ::testing::Test {
       window_id_ = Xdotool("search --name 'Skarlund device'");
     }
     ASSERT_FALSE(window_id_.empty()) << "the device's window did not appear";
-    std::this_thread::sleep_for(kSettle);
+    ASSERT_TRUE(Eventually([&] { return WindowPixels() == first; })) << "the device's first screen";
   }
 
   std::string Xdotool(const std::string& arguments) const {
@@ -159,13 +164,35 @@ class WindowTest : public ::testing::Test {
   void Click(Point point) const {
     Xdotool("mousemove --window " + window_id_ + " " + std::to_string(point.x) + " " +
             std::to_string(point.y) + " click 1");
-    std::this_thread::sleep_for(kSettle);
+    Settle();
   }
   void Key(const std::string& key) const {
     Xdotool("key --window " + window_id_ + " " + key);
-    std::this_thread::sleep_for(kSettle);
+    Settle();
+  }
+  // Waits until the window has shown the same picture for a while: the device has taken in what
+  // was sent, so the next input does not arrive in the middle of it (in a slow, sanitized build a
+  // press could otherwise last long enough to count as held).
+  void Settle() const {
+    std::vector<COLORREF> shown = WindowPixels();
+    for (int tries = 0; tries < 50; ++tries) {
+      std::this_thread::sleep_for(kSettle);
+      std::vector<COLORREF> now = WindowPixels();
+      if (now == shown) return;
+      shown = std::move(now);
+    }
   }
   std::string Title() const { return Xdotool("getwindowname " + window_id_); }
+
+  // Whether the condition comes to hold within a generous time: the device takes the clicks in
+  // its own time, slower in a sanitized build.
+  static bool Eventually(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 100; ++tries) {
+      if (condition()) return true;
+      std::this_thread::sleep_for(200ms);
+    }
+    return condition();
+  }
 
   // What the window shows, as screen colours (COLORREF).
   std::vector<COLORREF> WindowPixels() const {
@@ -174,10 +201,11 @@ class WindowTest : public ::testing::Test {
   }
 
   // The screen `play` leaves after the same taps on the other, fresh device.
-  std::vector<COLORREF> PlayedPixels(const std::string& script) {
-    const fs::path shot = played_.Host("shot.png");
-    played_.WriteHostFile("look.script", script + "wait 100\nscreenshot \"" + shot.string() + "\"\n");
-    EXPECT_EQ(RunDevice(Root(played_) + "play '" + played_.Host("look.script").string() + "'").exitCode, 0);
+  std::vector<COLORREF> PlayedPixels(const std::string& script) { return PlayedPixelsOn(played_, script); }
+  static std::vector<COLORREF> PlayedPixelsOn(const TempDeviceRoot& root, const std::string& script) {
+    const fs::path shot = root.Host("shot.png");
+    root.WriteHostFile("look.script", script + "wait 100\nscreenshot \"" + shot.string() + "\"\n");
+    EXPECT_EQ(RunDevice(Root(root) + "play '" + root.Host("look.script").string() + "'").exitCode, 0);
     std::vector<COLORREF> pixels;
     const HBITMAP picture = LoadPngFile(shot.string());
     if (const std::optional<BitmapPixelView> view = picture ? BitmapPixels(picture) : std::nullopt)
@@ -228,35 +256,35 @@ std::string PlayTaps(std::initializer_list<Point> points) {
 
 TEST_F(WindowTest, ClicksTypeAndTheWindowShowsTheScreenPlayDraws) {
   Install();
-  StartWindow();
-  EXPECT_TRUE(Title().starts_with("Skarlund device 480x640 - Skarlund")) << Title();
+  StartWindow(PlayedPixels(""));
+  EXPECT_TRUE(Eventually([this] { return Title().starts_with("Skarlund device 480x640 - Skarlund"); }))
+      << Title();
   for (const Point& point : {kTip, kTip, kTip, kH, kE, kSpace}) Click(point);
-  const std::vector<COLORREF> shown = WindowPixels();
   const std::vector<COLORREF> played = PlayedPixels(PlayTaps({kTip, kTip, kTip, kH, kE, kSpace}));
-  ASSERT_EQ(shown.size(), 480u * 640u);
-  EXPECT_TRUE(shown == played) << "the window shows what the device draws";
+  ASSERT_EQ(played.size(), 480u * 640u);
+  EXPECT_TRUE(Eventually([&] { return WindowPixels() == played; }))
+      << "the window shows what the device draws";
   EXPECT_EQ(Close(), "he ");
 }
 
 TEST_F(WindowTest, TheOKeyOpensTheOptionsDialogOnTheScreen) {
   Install();
-  StartWindow();
+  StartWindow(PlayedPixels(""));
   for (const Point& point : {kTip, kTip, kTip}) Click(point);
   Key("o");
-  const std::vector<COLORREF> shown = WindowPixels();
-  ASSERT_EQ(shown.size(), 480u * 640u);
-  EXPECT_TRUE(shown == PlayedPixels(PlayTaps({kTip, kTip, kTip}) + "options\n"));
+  const std::vector<COLORREF> played = PlayedPixels(PlayTaps({kTip, kTip, kTip}) + "options\n");
+  ASSERT_EQ(played.size(), 480u * 640u);
+  EXPECT_TRUE(Eventually([&] { return WindowPixels() == played; }));
   Close();
 }
 
 TEST_F(WindowTest, AHelpPageGoesToTheDesktopAsAnAbsoluteAddressAndTheWindowGoesOn) {
   Install();
-  StartWindow();
+  StartWindow(PlayedPixels(""));
   for (const Point& point : {kTip, kTip, kTip, kOptionsKey, kHelpMenuRow, kHelpDocumentRow}) Click(point);
-  EXPECT_NE(Title().find("opened file://" + window_.Path().string() +
-                         "/Program%20Files/Skarlund/Skarlund4Help.htm"),
-            std::string::npos)
-      << Title();
+  const std::string opened =
+      "opened file://" + window_.Path().string() + "/Program%20Files/Skarlund/Skarlund4Help.htm";
+  EXPECT_TRUE(Eventually([&] { return Title().find(opened) != std::string::npos; })) << Title();
   // The window answers on: the toolbar's back key returns to the keyboard, which types.
   for (const Point& point : {kBack, kH, kE, kSpace}) Click(point);
   EXPECT_EQ(Close(), "he ");
@@ -265,12 +293,12 @@ TEST_F(WindowTest, AHelpPageGoesToTheDesktopAsAnAbsoluteAddressAndTheWindowGoesO
 TEST_F(WindowTest, AHelpPageThatCannotOpenShowsItsMessageOnTheScreenWhileTheWindowAnswers) {
   Install();
   // No desktop opener on the way: the keyboard says it failed, in a box on the device's screen.
-  StartWindow({"PATH=/nonexistent"});
+  StartWindow(PlayedPixels(""), {"PATH=/nonexistent"});
   for (const Point& point : {kTip, kTip, kTip, kOptionsKey, kHelpMenuRow}) Click(point);
-  const std::vector<COLORREF> before = WindowPixels();
+  const std::vector<COLORREF> before = PlayedPixels(PlayTaps({kTip, kTip, kTip, kOptionsKey, kHelpMenuRow}));
+  ASSERT_TRUE(Eventually([&] { return WindowPixels() == before; }));
   Click(kHelpDocumentRow);
-  const std::vector<COLORREF> withBox = WindowPixels();
-  EXPECT_FALSE(withBox == before) << "the window shows the message";
+  EXPECT_TRUE(Eventually([&] { return WindowPixels() != before; })) << "the window shows the message";
   EXPECT_EQ(Xdotool("search --name 'Skarlund'"), window_id_) << "no box of the desktop stops the window";
   // Clicks beside the box reach nothing while it waits: nothing is typed behind it.
   Click(kH);
@@ -279,7 +307,8 @@ TEST_F(WindowTest, AHelpPageThatCannotOpenShowsItsMessageOnTheScreenWhileTheWind
 
 TEST_F(WindowTest, ThePersonAnswersTheSetupInTheWindowAndTheKeyboardComesUp) {
   // The empty device installs the package in its window; the setup asks for the resolution.
-  StartWindow({}, {SKARLUND_PACKAGE_ROOT});
+  TempDeviceRoot empty("empty");
+  StartWindow(PlayedPixelsOn(empty, "install \"" SKARLUND_PACKAGE_ROOT "\"\n"), {}, {SKARLUND_PACKAGE_ROOT});
   // QVGA on the VGA screen, confirmed with Yes in the box drawn on the screen.
   for (const Point& point : {kQvgaChoice, kConfirmYes}) Click(point);
   std::this_thread::sleep_for(kSettle);
