@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
+#include <filesystem>
 #include <vector>
 
 #include "platform/files/host_path.h"
@@ -42,6 +44,24 @@ std::optional<std::string> PercentDecode(std::string_view text) {
   return decoded;
 }
 
+// A host path as a file:// address: absolute, each byte outside the unreserved characters and
+// "/" written as %XX, so that the opener takes it for a page whatever folder the device lies in.
+std::string FileAddress(const std::string& hostPath) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string address = "file://";
+  for (const char c : std::filesystem::absolute(hostPath).lexically_normal().string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      address += c;
+    } else {
+      address += '%';
+      address += kHex[byte >> 4];
+      address += kHex[byte & 0xF];
+    }
+  }
+  return address;
+}
+
 }  // namespace
 
 std::optional<std::string> DesktopAddress(std::u16string_view deviceAddress) {
@@ -55,7 +75,9 @@ std::optional<std::string> DesktopAddress(std::u16string_view deviceAddress) {
   for (char16_t& c : devicePath) {
     if (c == u'/') c = u'\\';
   }
-  return HostPathOf(devicePath);
+  const std::optional<std::string> hostPath = HostPathOf(devicePath);
+  if (!hostPath) return std::nullopt;
+  return FileAddress(*hostPath);
 }
 
 bool OpenOnDesktop(const std::string& address) {

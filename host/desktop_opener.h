@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-// The address as the desktop takes it: a file:// page of the device becomes the page's path on
-// the host; http and https addresses stay as they are; nullopt for anything else (another scheme,
-// a page outside the device).
+// The address as the desktop takes it: a file:// page of the device becomes the file:// address
+// of the page's absolute path on the host; http and https addresses stay as they are; nullopt for anything
+// else (another scheme, a page outside the device).
 std::optional<std::string> DesktopAddress(std::u16string_view deviceAddress);
 
 // Starts the desktop's opener ("xdg-open") on the address without waiting for it; false when it

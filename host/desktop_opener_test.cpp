@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/paths/device_path.h"
 #include "platform/testing/temp_device_root.h"
 #include "platform/text/utf16.h"
 
@@ -9,7 +12,12 @@ namespace {
 
 TEST(DesktopOpenerTest, DevicePagesBecomeHostPathsAndWebAddressesStay) {
   TempDeviceRoot root("opener");
-  const std::string inside = root.Host("Program Files/Skarlund/Skarlund4Help.htm").string();
+  // The device root is a relative folder here, as scripts/run gives it; the page's address is
+  // absolute all the same.
+  const std::filesystem::path folder = std::filesystem::relative(root.Path());
+  SetDeviceRoot(folder.string());
+  const std::string inside = "file://" + std::filesystem::absolute(folder).lexically_normal().string() +
+                             "/Program%20Files/Skarlund/Skarlund4Help.htm";
   const struct {
     std::u16string_view address;
     std::optional<std::string> desktop;

@@ -8,7 +8,8 @@
 const char kDeviceUsage[] =
     "usage: skarlund-device [options] COMMAND\n"
     "commands:\n"
-    "  run                   the device in a window (mouse = stylus)\n"
+    "  run [PACKAGE_DIR]     the device in a window (mouse = stylus); with a package, installs it\n"
+    "                        there first, the setup's questions answered in the window\n"
     "  play SCRIPT           plays a script headless, prints the field's text\n"
     "  install PACKAGE_DIR   installs a package (a folder laid out as the device tree)\n"
     "          [--surfaces a,b,...] with these surface folders, at most four (default: english,\n"
@@ -98,7 +99,7 @@ DeviceOptions ParseDeviceOptions(const std::vector<std::string>& arguments) {
     }
   }
   const std::size_t wanted = options.command == "play" || options.command == "install" ? 1 : 0;
-  const std::size_t allowed = options.command == "uninstall" ? 1 : wanted;
+  const std::size_t allowed = options.command == "uninstall" || options.command == "run" ? 1 : wanted;
   if (options.command != "run" && options.command != "play" && options.command != "install" &&
       options.command != "uninstall") {
     throw UsageError(options.command.empty() ? "no command given" : "unknown command " + options.command);
@@ -106,6 +107,8 @@ DeviceOptions ParseDeviceOptions(const std::vector<std::string>& arguments) {
   if (options.arguments.size() < wanted || options.arguments.size() > allowed) {
     throw UsageError("wrong arguments for " + options.command);
   }
-  if (options.surfaces && options.command != "install") throw UsageError("--surfaces is for install only");
+  const bool installs =
+      options.command == "install" || (options.command == "run" && !options.arguments.empty());
+  if (options.surfaces && !installs) throw UsageError("--surfaces is for an installation only");
   return options;
 }

@@ -24,6 +24,11 @@ TEST(DeviceOptionsTest, ReadsScreenRootAndAnswers) {
   EXPECT_EQ(sized.height, 480);
   EXPECT_FALSE(sized.root);
   EXPECT_FALSE(sized.trace);
+
+  // A window that installs a package first, with the surfaces chosen.
+  const DeviceOptions installing = ParseDeviceOptions({"--surfaces", "russian,english", "run", "package"});
+  EXPECT_EQ(installing.arguments, std::vector<std::string>{"package"});
+  EXPECT_EQ(installing.surfaces, (std::vector<std::string>{"russian", "english"}));
 }
 
 TEST(DeviceOptionsTest, RefusesWhatItCannotUse) {
@@ -32,7 +37,7 @@ TEST(DeviceOptionsTest, RefusesWhatItCannotUse) {
                                              {"fly"},
                                              {"play"},
                                              {"install", "a", "b"},
-                                             {"run", "extra"},
+                                             {"run", "package", "extra"},
                                              {"--screen", "0x480", "run"},
                                              {"--screen", "480", "run"},
                                              {"--screen", "480x640x2", "run"},

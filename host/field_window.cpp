@@ -135,7 +135,13 @@ void FieldWindow::DrawField(HDC dc, const RECT& box) {
   const std::size_t caret = field_.Caret();
   const std::size_t caretRow = RowOfPosition(rows, caret);
   // Scrolls as little as it takes to bring the caret's row into the box.
-  const std::size_t visibleRows = std::max(1, (box.bottom - box.top - 2 * padding) / lineHeight);
+  std::size_t visibleRows = std::max(1, (box.bottom - box.top - 2 * padding) / lineHeight);
+  // A window standing over the end of the last row (the keyboard's floating buttons stand there)
+  // takes that row: the text scrolls to keep the caret above it.
+  const POINT lastRowEnd{box.right - padding - unit_,
+                         box.top + padding + static_cast<int>(visibleRows - 1) * lineHeight + lineHeight / 2};
+  const HWND over = WindowFromPoint(lastRowEnd);
+  if (visibleRows > 1 && over != nullptr && over != window_) --visibleRows;
   firstRow_ = std::min(firstRow_, rows.size() > visibleRows ? rows.size() - visibleRows : 0);
   if (caretRow < firstRow_) firstRow_ = caretRow;
   if (caretRow >= firstRow_ + visibleRows) firstRow_ = caretRow - visibleRows + 1;

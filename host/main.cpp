@@ -1,5 +1,9 @@
 // skarlund-device: the device stand-in. See host/README.md.
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -66,7 +70,16 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(DeviceRoot(), ignored);
   ConfigureScreen(options.width, options.height, options.landscape ? 90 : 0);
 
-  if (options.command == "run") return RunInWindow(options);
+  if (options.command == "run") {
+    const WindowEnd end = RunInWindow(options);
+    if (end != WindowEnd::kReboot) return end == WindowEnd::kClosed ? 0 : 1;
+    // A reboot starts the whole device program again: every module is loaded anew and reads
+    // what the device keeps on its disk and in its registry, as after switching a handheld off.
+    std::cerr << "skarlund-device: rebooting\n";
+    execv("/proc/self/exe", argv);
+    std::cerr << "skarlund-device: cannot start again: " << std::strerror(errno) << "\n";
+    return 1;
+  }
   AnsweringHostServices services(options.answers);
   if (options.command == "play") return Play(options, options.arguments[0], services);
   if (options.command == "install")

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "host/surface_choice.h"
 #include "platform/text/utf16.h"
 
 namespace {
@@ -128,7 +129,7 @@ class LineReader {
 
 ScriptCommand ParseCommand(const std::string& verb, LineReader& reader, int line) {
   using Kind = ScriptCommand::Kind;
-  ScriptCommand command{Kind::Tap, line, {}, 0, 0, {}, {}};
+  ScriptCommand command{Kind::Tap, line, {}, 0, 0, {}, {}, {}};
   if (verb == "tap") {
     command.points.push_back(reader.Point());
     command.milliseconds = reader.AtEnd() ? kDefaultTapMilliseconds : reader.Duration();
@@ -157,6 +158,14 @@ ScriptCommand ParseCommand(const std::string& verb, LineReader& reader, int line
     command.degrees = static_cast<int>(*degrees);
   } else if (verb == "options") {
     command.kind = Kind::Options;
+  } else if (verb == "install") {
+    command.kind = Kind::Install;
+    command.file = reader.Take("a package folder").text;
+    if (!reader.AtEnd()) {
+      std::string error;
+      command.surfaces = ParseSurfaceList(reader.Take("the surface folders").text, &error);
+      if (!command.surfaces) Fail(line, error);
+    }
   } else if (verb == "hide-panel") {
     command.kind = Kind::HidePanel;
   } else if (verb == "show-panel") {

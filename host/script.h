@@ -3,6 +3,7 @@
 // comment. host/README.md describes the commands.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ struct ScriptCommand {
     Wait,
     Rotate,
     Options,
+    Install,
     HidePanel,
     ShowPanel,
     Screenshot,
@@ -30,8 +32,9 @@ struct ScriptCommand {
   std::vector<POINT> points;   // Tap, Down, Move, Up: one; Slide: the path
   std::uint64_t milliseconds;  // Tap: how long the press lasts; Slide: its duration; Wait
   int degrees;                 // Rotate
-  std::string file;            // Screenshot: a host path
+  std::string file;            // Screenshot: a host path; Install: the package's folder
   std::u16string text;         // ExpectText
+  std::optional<std::vector<std::string>> surfaces;  // Install: the surface folders chosen, if any
 };
 
 // A script that cannot be read; the message names the line.

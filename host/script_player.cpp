@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/package_installer.h"
 #include "platform/com/sip.h"
 #include "platform/text/utf16.h"
 #include "platform/windows/screen_compositor.h"
@@ -89,6 +90,12 @@ bool ScriptPlayer::Run(const ScriptCommand& command) {
     case Kind::Options:
       session_.ShowOptions();
       return true;
+    case Kind::Install:
+      // Inside the session: the setup's questions are dialogs of the device, and the commands
+      // after this one answer them.
+      if (InstallPackage(command.file, errors_, SurfaceChoice{command.surfaces})) return true;
+      errors_ << "line " << command.line << ": the installation of \"" << command.file << "\" failed\n";
+      return false;
     case Kind::HidePanel:
     case Kind::ShowPanel:
       // The panel follows the device's state after the command, as it does when another program

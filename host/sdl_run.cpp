@@ -4,15 +4,20 @@
 
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/desktop_opener.h"
 #include "host/device_session.h"
+#include "host/package_installer.h"
 #include "host/window_title.h"
+#include "platform/com/sip.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/message_dialog.h"
 #include "platform/graphics/bitmap_pixels.h"
 #include "platform/screen/screen.h"
 #include "platform/services/choice_dialog.h"
@@ -29,8 +34,9 @@ constexpr Uint32 kFrameMilliseconds = 15;
 // How often the panel looks whether another process changed the current input method.
 constexpr Uint32 kFollowMilliseconds = 250;
 
-// Message boxes as the desktop's own dialogs; the device's clipboard is the desktop's; pages
-// opened with the desktop's opener; the device's modal dialogs answered by the person at the window.
+// Message boxes on the device's screen; choice dialogs as the desktop's own; the device's clipboard is the
+// desktop's; pages opened with the desktop's opener; the device's modal dialogs answered by the person at the
+// window.
 class WindowHostServices : public HostServices {
  public:
   explicit WindowHostServices(SDL_Window* window) : window_(window), previous_(InstallHostServices(this)) {}
@@ -54,11 +60,10 @@ class WindowHostServices : public HostServices {
   WindowHostServices(const WindowHostServices&) = delete;
   WindowHostServices& operator=(const WindowHostServices&) = delete;
 
-  int ShowMessageBox(HWND, std::u16string_view text, std::u16string_view caption, UINT type) override {
-    std::vector<Button> buttons;
-    for (const int button : MessageBoxButtons(type))
-      buttons.push_back({button, MessageBoxButtonName(button)});
-    return Ask(caption, text, buttons, DefaultMessageBoxAnswer(type));
+  // Drawn on the device's screen, as its other dialogs: the window goes on answering meanwhile,
+  // and a click goes to the device when it is made.
+  int ShowMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) override {
+    return RunDeviceMessageBox(owner, text, caption, type);
   }
 
   int ShowChoiceDialog(HWND, std::u16string_view caption, std::u16string_view prompt,
@@ -200,6 +205,8 @@ class WindowSession {
     return !closed_;
   }
   bool Failed() const { return failed_; }
+  bool RebootAsked() const { return reboot_; }
+  const TextField& Field() const { return session_.Field(); }
 
  private:
   void ShowTitle() {
@@ -228,6 +235,8 @@ class WindowSession {
       } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_o && !GetActiveWindow()) {
         // The options dialog runs its own rounds of this loop until it is answered.
         session_.ShowOptions();
+      } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_b && !GetActiveWindow()) {
+        reboot_ = closed_ = true;
       }
     }
   }
@@ -239,33 +248,54 @@ class WindowSession {
   bool pressed_ = false;
   bool closed_ = false;
   bool failed_ = false;
+  bool reboot_ = false;
   Uint32 lastFollow_ = SDL_GetTicks();
 };
 
-// Runs the device until the window closes; false when SDL fails on the way.
-bool RunSession(const DeviceOptions& options, ScreenWindow& screen) {
+// Runs the device until the window closes or a reboot is asked for.
+WindowEnd RunSession(const DeviceOptions& options, ScreenWindow& screen) {
   WindowHostServices services(screen.Window());
   WindowSession session(options, screen, services);
   services.step = [&session] { return session.Step(); };
+  if (!options.arguments.empty()) {
+    // Installed inside the running device: the setup's dialogs wait for the person's taps in
+    // the window. The setup hides the panel; the field's focus brings it back.
+    // Its report shows with --trace, or when it fails.
+    std::ostringstream report;
+    const bool installed = InstallPackage(options.arguments[0], report, SurfaceChoice{options.surfaces});
+    if (!installed || options.trace) std::cerr << report.str();
+    if (!installed) return WindowEnd::kFailed;
+    SipShowIM(SIPF_ON);
+  }
   while (session.Step()) {
   }
   services.step = nullptr;
-  return !session.Failed();
+  if (session.Failed()) {
+    std::fprintf(stderr, "cannot show the device's screen: %s\n", SDL_GetError());
+    return WindowEnd::kFailed;
+  }
+  if (session.RebootAsked()) return WindowEnd::kReboot;
+  // As `play` does, the device leaves the field's text behind.
+  std::printf("%s\n", Utf16ToUtf8(session.Field().Text()).c_str());
+  return WindowEnd::kClosed;
 }
 
 }  // namespace
 
-int RunInWindow(const DeviceOptions& options) {
+WindowEnd RunInWindow(const DeviceOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
-    return 1;
+    return WindowEnd::kFailed;
   }
-  bool ran = false;
+  WindowEnd end = WindowEnd::kFailed;
   {
     ScreenWindow screen(options.zoom);
-    ran = screen.Window() && RunSession(options, screen);
-    if (!ran) std::fprintf(stderr, "cannot show the device's screen: %s\n", SDL_GetError());
+    if (screen.Window()) {
+      end = RunSession(options, screen);
+    } else {
+      std::fprintf(stderr, "cannot show the device's screen: %s\n", SDL_GetError());
+    }
   }
   SDL_Quit();
-  return ran ? 0 : 1;
+  return end;
 }

@@ -45,22 +45,43 @@ class WholeGlyphs {
   }
 
   struct Keys {
-    int keys = 0;           // key faces of at least the least size
-    int shapes = 0;         // ink shapes on them
-    std::vector<RECT> cut;  // the keys with a shape no learnt image holds
+    int keys = 0;               // key faces of at least the least size
+    int shapes = 0;             // ink shapes on them
+    std::vector<RECT> cut;      // the keys with a shape no learnt image holds
+    std::vector<RECT> spilled;  // the keys with ink that reaches their face's edge, out of the key
   };
-  // The keys of the screen at least minSide pixels each way, and the ones that show ink no
-  // whole glyph makes.
+  // The keys of the screen at least minSide pixels each way, the ones that show ink no whole
+  // glyph makes, and the ones whose ink does not stay inside their face.
   Keys Check(const BitmapPixelView& screen, int minSide) const {
     Keys keys;
-    for (const RECT& face : KeyFaces(screen, minSide)) {
+    for (const KeyInk& key : Inks(screen, minSide)) {
       ++keys.keys;
       bool whole = true;
-      for (const Shape& shape : Shapes(screen, face)) {
+      for (const Shape& shape : key.shapes) {
         ++keys.shapes;
         whole = whole && IsKnown(shape);
       }
-      if (!whole) keys.cut.push_back(face);
+      if (!whole) keys.cut.push_back(key.face);
+      if (Spills(screen, key.face)) keys.spilled.push_back(key.face);
+    }
+    return keys;
+  }
+
+  // One key face and the bounding boxes of the ink shapes on it, in screen pixels.
+  struct KeyInk {
+    RECT face;
+    std::vector<RECT> boxes;
+    std::vector<std::set<std::pair<int, int>>> shapes;
+  };
+  std::vector<KeyInk> Inks(const BitmapPixelView& screen, int minSide) const {
+    std::vector<KeyInk> keys;
+    for (const RECT& face : KeyFaces(screen, minSide)) {
+      KeyInk key{face, {}, {}};
+      for (auto& [box, shape] : PlacedShapes(screen, face)) {
+        key.boxes.push_back(box);
+        key.shapes.push_back(std::move(shape));
+      }
+      keys.push_back(std::move(key));
     }
     return keys;
   }
@@ -90,6 +111,28 @@ class WholeGlyphs {
           }
         }
         if (inside) return true;
+      }
+    }
+    return false;
+  }
+
+  // Whether anything drawn on the key (a glyph, or a hint in a dimmer ink) comes to its face's
+  // edge or beyond: the ring of pixels on the face's outermost rows and columns and just outside
+  // them holds nothing half as bright as the ink.
+  bool Spills(const BitmapPixelView& screen, const RECT& face) const {
+    const int drawn = Distance(ink_, key_) / 2;
+    const auto bright = [&](LONG x, LONG y) {
+      return x >= 0 && y >= 0 && x < screen.width && y < screen.height &&
+             Distance(screen.pixels[std::size_t(y) * screen.width + x], key_) > drawn;
+    };
+    for (LONG x = face.left; x < face.right; ++x) {
+      for (const LONG y : {face.top - 1, face.top, face.bottom - 1, face.bottom}) {
+        if (bright(x, y)) return true;
+      }
+    }
+    for (LONG y = face.top; y < face.bottom; ++y) {
+      for (const LONG x : {face.left - 1, face.left, face.right - 1, face.right}) {
+        if (bright(x, y)) return true;
       }
     }
     return false;
@@ -136,16 +179,25 @@ class WholeGlyphs {
     return areas;
   }
 
-  std::vector<Shape> Shapes(const BitmapPixelView& pixels, const RECT& within) const {
-    std::vector<Shape> shapes;
+  // The shapes of ink within the rectangle, each with its bounding box on the screen.
+  std::vector<std::pair<RECT, Shape>> PlacedShapes(const BitmapPixelView& pixels, const RECT& within) const {
+    std::vector<std::pair<RECT, Shape>> shapes;
     for (const std::vector<POINT>& area :
          Areas(pixels, within, true, [this](COLORREF c) { return Inked(c); })) {
-      LONG left = area[0].x, top = area[0].y;
-      for (const POINT& p : area) left = std::min(left, p.x), top = std::min(top, p.y);
+      RECT box{area[0].x, area[0].y, area[0].x + 1, area[0].y + 1};
+      for (const POINT& p : area)
+        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x + 1),
+               std::max(box.bottom, p.y + 1)};
       Shape shape;
-      for (const POINT& p : area) shape.insert({p.x - left, p.y - top});
-      shapes.push_back(std::move(shape));
+      for (const POINT& p : area) shape.insert({p.x - box.left, p.y - box.top});
+      OffsetRect(&box, within.left, within.top);
+      shapes.emplace_back(box, std::move(shape));
     }
+    return shapes;
+  }
+  std::vector<Shape> Shapes(const BitmapPixelView& pixels, const RECT& within) const {
+    std::vector<Shape> shapes;
+    for (auto& placed : PlacedShapes(pixels, within)) shapes.push_back(std::move(placed.second));
     return shapes;
   }
 

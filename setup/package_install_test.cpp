@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -46,7 +47,10 @@ TEST(PackageInstallTest, TheBuiltPackageInstallsForTheConfirmedScreenAndUninstal
       0x11111111, 0x2222, 0x3333, {0x44, 0x44, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55}};
   RegisterInputMethod(kOtherKeyboard, u"Other");
 
-  ASSERT_EQ(RunDevice(root, "--answer 1001 --answer yes install '" + package.string() + "'"), 0);
+  // Installed inside the device, whose person taps QVGA in the setup's dialog (its radio button on
+  // the VGA screen) and confirms it.
+  std::ofstream(device.Host("install.script")) << "install \"" << package.string() << "\"\ntap 120 113\n";
+  ASSERT_EQ(RunDevice(root, "--answer yes play '" + device.Host("install.script").string() + "'"), 0);
   const std::map<std::string, std::string> skin = FilesUnder(installed / "Resources");
   const std::map<std::string, std::string> shippedSkin = FilesUnder(shipped / "Resources");
   EXPECT_FALSE(skin.empty());

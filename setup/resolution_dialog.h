@@ -8,8 +8,9 @@
 
 enum class ScreenClass { Qvga, Vga };
 
-// Asks with the installer's window as owner. Each pick is confirmed with "Please confirm"; No asks
-// again with nothing picked. Nullopt when the dialog ends without a confirmed pick of one of its
+// Asks in a modal dialog of the device, with the installer's window as owner: the person taps one
+// of two radio buttons, and each pick is confirmed with "Please confirm"; No leaves the dialog
+// open with nothing picked. Nullopt when the dialog ends without a confirmed pick of one of its
 // two buttons (closed, cancelled, or no way to show it).
 std::optional<ScreenClass> AskScreenClass(HWND installerWindow);
 

@@ -12,7 +12,10 @@
 #include "ime/core/config/setting_text.h"
 #include "ime/core/config/settings_key.h"
 #include "platform/com/guid.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry.h"
+#include "platform/services/recording_host_services.h"
+#include "platform/windows/window_host.h"
 
 // Every file below the folder (relative path with "/") with its contents.
 inline std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
@@ -75,4 +78,18 @@ inline std::optional<std::u16string> ClassKeyString(const char16_t* name) {
   SettingText text{};
   if (!ReadClassKeyString(name, text)) return std::nullopt;
   return std::u16string(TextOf(text));
+}
+
+// The person's taps on controls of the device's dialog open at that moment, one input each: the
+// dialog's loop takes them in turn while it waits.
+inline void TapDialogControls(RecordingHostServices& host, std::initializer_list<int> ids) {
+  for (const int id : ids) {
+    host.QueueInput([id] {
+      RECT rect{};
+      GetWindowRect(GetDlgItem(GetActiveWindow(), id), &rect);
+      const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+      InjectPointer(PointerAction::Down, centre);
+      InjectPointer(PointerAction::Up, centre);
+    });
+  }
 }

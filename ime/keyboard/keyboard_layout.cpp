@@ -2,15 +2,16 @@
 // and bringing the typing state back to empty.
 
 #include "ime/core/config/config_store.h"
-#include "ime/keyboard/keyboard_controller.h"
-#include "ime/keyboard/toolbar_strip.h"
 #include "ime/core/elements/panel_base.h"
 #include "ime/core/popups/letter_window.h"
 #include "ime/core/skin/skin_cache.h"
+#include "ime/keyboard/keyboard_controller.h"
+#include "ime/keyboard/toolbar_strip.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/list_popup/list_popup.h"
 #include "ime/panels/surface/surface_host.h"
 #include "ime/panels/surface/surface_view.h"
+#include "ime/panels/tips/tip_window.h"
 #include "ime/panels/toolbar/toolbar.h"
 #include "platform/windows/windows.h"
 
@@ -36,6 +37,8 @@ void KeyboardController::Relayout() {
 void KeyboardController::OnLayout(HWND window) {
   AdoptWindow(window);
   const int keyRowsHeight = 4 * ConfigStore::Instance()->RowHeight();
+  // A tip that shows through a rotation is placed and wrapped for the new width.
+  if (TipShows()) tipWindow_->Layout(0, keyRowsHeight, 0);
   for (PanelBase* panel : panelList_) {
     if (panel) panel->Layout(0, keyRowsHeight, 0);
   }

@@ -78,10 +78,14 @@ void SpaceBracket(Canvas& canvas, const Units& at, double cx, double cy, double 
   canvas.Stroke(at.X(right), at.Y(bottom), at.X(right), at.Y(top), at.W(1.6), ink);
 }
 
-// A word centred in a box of the cell, as large as it fits up to height units.
+constexpr double kLeastWordUnits = 9;
+
+// A word centred in a box of the cell, as large as it fits up to height units; a long one
+// ("www.*.com") keeps a readable height and is narrowed instead.
 void Word(Canvas& canvas, const Units& at, const RECT& box, std::u16string_view text, double height,
           COLORREF ink, COLORREF surface) {
-  PaintFittedText(canvas, box, text, static_cast<int>(height * at.u), kIconWeight, ink, surface);
+  PaintFittedText(canvas, box, text, static_cast<int>(height * at.u), kIconWeight, ink, surface,
+                  static_cast<int>(kLeastWordUnits * at.u));
 }
 
 }  // namespace

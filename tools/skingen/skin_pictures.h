@@ -17,7 +17,7 @@ void PaintSmallGlyphs(Canvas& canvas, const SkinImage& image, const SkinContext&
 // Text fitted into box: as large as maxHeight allows, smaller when its ink would leave the box;
 // centred on its ink horizontally, kept inside the box vertically.
 void PaintFittedText(Canvas& canvas, const RECT& box, std::u16string_view text, int maxHeight, LONG weight,
-                     COLORREF ink, COLORREF surface);
+                     COLORREF ink, COLORREF surface, int leastHeight = 0);
 
 void PaintSymbolIcons(Canvas& canvas, const SkinImage& image, const SkinContext& context);
 void PaintElements(Canvas& canvas, const SkinImage& image, const SkinContext& context);

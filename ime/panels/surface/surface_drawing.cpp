@@ -1,5 +1,6 @@
 #include "ime/panels/surface/surface_drawing.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/api/surface_provider.h"
@@ -14,9 +15,13 @@
 namespace {
 
 constexpr std::uint16_t kNoGlyph = kNoGlyphCell;
-// A held key is drawn this many units inside its rectangle, horizontally and vertically.
+// A held key is drawn this many units inside its rectangle vertically, and at most this many
+// horizontally.
 constexpr int kPushInUnitsX = 6;
 constexpr int kPushInUnitsY = 4;
+// The height of a small glyph's cell, and the least room left between it and a key's bottom.
+constexpr int kSmallGlyphUnitsHigh = 12;
+constexpr int kHintClearanceUnits = 0;
 
 std::uint16_t GlyphOf(const KeyObject* face) { return face != nullptr ? face->GlyphIndex() : kNoGlyph; }
 
@@ -48,6 +53,15 @@ void DrawGlyph(std::uint16_t index, const RECT& area, int dx, int dy, HDC dc, bo
   }
 }
 
+// The top of a key's small hint glyph: the place given in units for its keyboard size, raised
+// where the glyph's cell would reach below the key's face (the short keys of landscape and of the
+// smaller sizes).
+int HintTop(int units) {
+  const ConfigStore& config = *ConfigStore::Instance();
+  const int u = config.Unit();
+  return std::min(units * u, config.KeyHeight() - (kSmallGlyphUnitsHigh + kHintClearanceUnits) * u);
+}
+
 void DrawCentredGlyph(std::uint16_t index, const RECT& area, HDC dc, bool highlight) {
   const int u = CurrentMetrics().u;
   const int dx = (area.right - area.left - 15 * u) / 2;
@@ -68,7 +82,7 @@ void DrawGlyphSprites(const SurfaceKey& key, std::uint16_t left, std::uint16_t r
   if (m.size == 1) symbolY = 25;
   if (m.size == -1) symbolY = 19;
   if (m.size <= -2) symbolY = 16;
-  DrawGlyph(symbol, area, symbolX, symbolY * m.u, dc, highlight, false);
+  DrawGlyph(symbol, area, symbolX, HintTop(symbolY), dc, highlight, false);
 }
 
 // A whole key: the letters of its group in a row, or one glyph or icon, over its down face.
@@ -144,7 +158,7 @@ void DrawKeyFaces(SurfaceKey& key, std::uint16_t code, const RECT& area, HDC dc,
     if (m.size == 1) downTop = 24;
     if (m.size == -1) downTop = 18;
     if (m.size <= -2) downTop = 14;
-    DrawGlyph(down->GlyphIndex(), area, (width - 8 * u) / 2 - u, downTop * u, dc, false, false);
+    DrawGlyph(down->GlyphIndex(), area, (width - 8 * u) / 2 - u, HintTop(downTop), dc, false, false);
   }
 }
 
@@ -174,8 +188,14 @@ KeyCanvas::KeyCanvas(HWND window, HDC dc, const RECT& rect, bool pressed, HBRUSH
 void KeyCanvas::Finish() {
   if (!buffered_) return;
   const int u = ConfigStore::Instance()->Unit();
+  // The key shrinks by the same factor both ways, so that its glyphs keep their shape: a half
+  // key pushed in by the units of a whole key would be a sliver.
+  const int width = rect_.right - rect_.left;
+  const int height = rect_.bottom - rect_.top;
+  const int shrunkHeight = height - 2 * kPushInUnitsY * u;
+  const int pushX = std::max(0, height > 0 ? (width - width * shrunkHeight / height) / 2 : 0);
   RECT pushed = rect_;
-  InflateRect(&pushed, -kPushInUnitsX * u, -kPushInUnitsY * u);
+  InflateRect(&pushed, -std::min(pushX, kPushInUnitsX * u), -kPushInUnitsY * u);
   if (pushed.right <= pushed.left || pushed.bottom <= pushed.top) return;
   StretchBlt(dc_, pushed.left, pushed.top, pushed.right - pushed.left, pushed.bottom - pushed.top, target_, 0,
              0, area_.right, area_.bottom, SRCCOPY);
