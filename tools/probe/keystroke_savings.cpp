@@ -36,7 +36,7 @@ std::vector<std::u16string> TextWords(std::u16string_view text, const LetterLayo
 }
 
 KeystrokeSavings MeasureSavings(std::u16string_view text, LanguageEngine& engine, const LetterLayout& layout,
-                                std::size_t visible, bool mixedLanguage) {
+                                std::size_t visible, bool mixedLanguage, Learning learning) {
   KeystrokeSavings savings;
   CommittedWords recent;
   for (const std::u16string& word : TextWords(text, layout, engine)) {
@@ -48,7 +48,8 @@ KeystrokeSavings MeasureSavings(std::u16string_view text, LanguageEngine& engine
     const std::size_t without = word.size() + 1;
     std::size_t with = without;
     savings.withContext += recent.Count() > 0 ? 1 : 0;
-    if (recent.Count() > 0 && Shows(PredictionsAfter(engine, recent), visible, word)) {
+    const bool predicted = recent.Count() > 0 && Shows(PredictionsAfter(engine, recent), visible, word);
+    if (predicted) {
       with = 1;
       ++savings.predictedBeforeTyping;
     } else {
@@ -64,6 +65,7 @@ KeystrokeSavings MeasureSavings(std::u16string_view text, LanguageEngine& engine
     ++savings.words;
     savings.pressesWithout += without;
     savings.pressesWith += with;
+    if (learning == Learning::kAsTheKeyboard) LearnCommittedWord(engine, word, predicted, mixedLanguage);
     recent.Add(CommittedCandidate(engine, word));
   }
   return savings;

@@ -35,5 +35,10 @@ struct KeystrokeSavings {
 std::vector<std::u16string> TextWords(std::u16string_view text, const LetterLayout& layout,
                                       LanguageEngine& engine);
 
+// Whether the engine learns the text as it is typed. The device learns every word committed, so
+// a measurement that learns changes the surface's dictionary files: give it an engine opened in a
+// device of its own (LearningDevice).
+enum class Learning { kNone, kAsTheKeyboard };
+
 KeystrokeSavings MeasureSavings(std::u16string_view text, LanguageEngine& engine, const LetterLayout& layout,
-                                std::size_t visible, bool mixedLanguage);
+                                std::size_t visible, bool mixedLanguage, Learning learning = Learning::kNone);
