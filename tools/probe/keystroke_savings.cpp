@@ -8,7 +8,12 @@
 namespace {
 
 bool JoinsWord(char16_t c) { return c == u'\'' || c == u'\u2019' || c == u'-'; }
-bool EndsSentence(char16_t c) { return c == u'.' || c == u'!' || c == u'?'; }
+// A mark typed between words: its key commits the word before it and empties the keyboard's
+// recent words, so the next word is predicted without a context.
+bool EndsContext(char16_t c) {
+  const bool space = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u00a0';
+  return !space && !(c >= u'0' && c <= u'9');
+}
 
 bool Shows(const std::vector<std::u16string>& candidates, std::size_t visible, std::u16string_view word) {
   const auto end = candidates.begin() + static_cast<std::ptrdiff_t>(std::min(visible, candidates.size()));
@@ -29,7 +34,7 @@ std::vector<std::u16string> TextWords(std::u16string_view text, const LetterLayo
     }
     if (!word.empty()) words.push_back(std::move(word));
     word.clear();
-    if (EndsSentence(text[i]) && !words.empty() && !words.back().empty()) words.emplace_back();
+    if (EndsContext(text[i]) && !words.empty() && !words.back().empty()) words.emplace_back();
   }
   if (!word.empty()) words.push_back(std::move(word));
   return words;

@@ -16,7 +16,7 @@ struct KeystrokeSavings {
   std::size_t words = 0;
   std::size_t pressesWithout = 0;  // every character and a space for each word
   std::size_t pressesWith = 0;
-  std::size_t withContext = 0;  // words that follow another word of their sentence
+  std::size_t withContext = 0;  // words that follow another word with only spaces between
   std::size_t predictedBeforeTyping = 0;
   std::size_t chosenEarly = 0;  // shown before the last key
 
@@ -30,8 +30,9 @@ struct KeystrokeSavings {
 };
 
 // The words of a text: runs of characters the layout's letter keys carry, with an apostrophe or
-// a hyphen between two of them kept inside the word; a sentence's end starts the context afresh
-// (an empty word in the list).
+// a hyphen between two of them kept inside the word; a punctuation mark or other sign between
+// words starts the context afresh (an empty word in the list), as its key empties the keyboard's
+// recent words.
 std::vector<std::u16string> TextWords(std::u16string_view text, const LetterLayout& layout,
                                       LanguageEngine& engine);
 

@@ -83,10 +83,11 @@ TEST_F(ProbeTest, TypesEachLetterOnTheKeyThatCarriesIt) {
   EXPECT_FALSE(keys[1].IsCapital());
 }
 
-TEST_F(ProbeTest, SplitsATextIntoWordsAndSentences) {
+// A comma's key empties the recent words as a full stop's does; a number does not.
+TEST_F(ProbeTest, SplitsATextIntoWordsAndContexts) {
   EXPECT_THAT(TextWords(u"Don't stop. Well-known, 42 words!", FullQwertyLayout(*provider_, *engine_, false),
                         *engine_),
-              ElementsAre(u"Don't", u"stop", u"", u"Well-known", u"words", u""));
+              ElementsAre(u"Don't", u"stop", u"", u"Well-known", u"", u"words", u""));
 }
 
 TEST_F(ProbeTest, CandidatesSaveKeyPresses) {
