@@ -1,7 +1,8 @@
-// Keystroke savings with three candidates shown and the next-word top-3 hit rate, for the engine
-// (Full QWERTY with mistyping correction) and for presage in its default setup, which learns the
-// text as it goes, and in its static one, on the same held-out text of English, Spanish and
-// Italian, typed by the same method.
+// Keystroke savings with three candidates shown and the next-word top-3 hit rate on the same
+// held-out text of English, Spanish and Italian, typed by the same method: the engine (Full QWERTY
+// with mistyping correction) as shipped, learning nothing, and learning the text as the
+// keyboard's commits teach it (in a copy of the surface, started from the shipped data each run);
+// presage in its static setup and in its default one, which learns the text as it goes.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "bench/western_quality/presage_typing.h"
 #include "platform/text/utf16.h"
 #include "tools/probe/keystroke_savings.h"
+#include "tools/probe/learning_device.h"
 #include "tools/probe/letter_tables.h"
 #include "tools/probe/quality_table.h"
 #include "tools/probe/surface_session.h"
@@ -64,12 +66,26 @@ void BM_SavingsBesidePresage(benchmark::State& state) {
   }
   for (auto _ : state) {
     const KeystrokeSavings ours = MeasureSavings(sample, *engine, layout, kVisible, false);
+    std::string error;
+    const std::unique_ptr<LearningDevice> device = LearningDevice::Open(language.folder, &error);
+    SurfaceProvider* learningProvider =
+        device ? device->Session().Find(Utf8ToUtf16(language.folder)) : nullptr;
+    LanguageEngine* learningEngine = learningProvider != nullptr ? learningProvider->GetEngine() : nullptr;
+    if (learningEngine == nullptr) {
+      state.SkipWithError(("the surface cannot learn in a copy: " + error).c_str());
+      return;
+    }
+    const KeystrokeSavings learned =
+        MeasureSavings(sample, *learningEngine, FullQwertyLayout(*learningProvider, *learningEngine, true),
+                       kVisible, false, Learning::kAsTheKeyboard);
     const KeystrokeSavings fixed =
         *PresageSavings(words, language.presageModel, kVisible, PresageSetup::kStatic);
     const KeystrokeSavings learning =
         *PresageSavings(words, language.presageModel, kVisible, PresageSetup::kLearning);
     state.counters["words"] = static_cast<double>(ours.words);
     state.counters["saved_pct"] = ours.SavedPercent();
+    state.counters["learning_saved_pct"] = learned.SavedPercent();
+    state.counters["learning_next_top3_pct"] = learned.PredictedPercent();
     state.counters["presage_saved_pct"] = learning.SavedPercent();
     state.counters["presage_static_saved_pct"] = fixed.SavedPercent();
     state.counters["next_top3_pct"] = ours.PredictedPercent();

@@ -9,15 +9,15 @@
 #include "engine/api/language_engine.h"
 #include "engine/api/word_limits.h"
 #include "ime/core/config/config_store.h"
-#include "ime/keyboard/engine_guard.h"
-#include "ime/keyboard/keyboard_controller.h"
-#include "ime/keyboard/word_buffer.h"
 #include "ime/core/keys/key_codes.h"
 #include "ime/core/popups/floating_window.h"
 #include "ime/core/popups/letter_window.h"
 #include "ime/core/popups/more_button.h"
 #include "ime/core/words/list_item.h"
+#include "ime/core/words/word_learning.h"
 #include "ime/core/words/word_utilities.h"
+#include "ime/keyboard/engine_guard.h"
+#include "ime/keyboard/keyboard_controller.h"
 #include "ime/panels/candidate_bar/backspace_key.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/candidate_items/candidate_item.h"
@@ -31,8 +31,6 @@ namespace {
 constexpr std::size_t kCommitUnits = 260;
 // The longest inline text; a longer one is deleted rather than written.
 constexpr std::size_t kMaxInlineUnits = 35;
-// The level a saved new word starts at.
-constexpr int kNewWordLevel = 4;
 
 constexpr UINT kShiftDown = KeyShiftNoCharacterFlag | KeyStateDownFlag;
 constexpr UINT kSelectLeftDown = 0x02000000 | KeyShiftNoCharacterFlag | KeyStateDownFlag;
@@ -91,18 +89,14 @@ void KeyboardController::CommitTypedWord(std::u16string_view text, std::u16strin
   if (learn && engine && !word.empty()) {
     bool askToSave = false;
     RunGuarded([&] {
-      auto form = WordBufferOf(word);
-      engine->LowerString(form.data());
-      engine->EncodeString(form.data());
-      const int caps = IsCapsLock() ? 1 : 0;
-      if (engine->IsKnownWord(form.data(), caps, Settings().MixedLanguageInput != 0)) {
-        engine->LearnWord(form.data(), caps, composition_.composedReading);
-      } else if (Settings().SaveNewWordsSilently == 0) {
+      const bool caps = IsCapsLock();
+      if (LearnKnownWord(*engine, word, caps, Settings().MixedLanguageInput != 0,
+                         composition_.composedReading))
+        return;
+      if (Settings().SaveNewWordsSilently == 0) {
         askToSave = true;
       } else {
-        auto asTyped = WordBufferOf(word);
-        engine->EncodeString(asTyped.data());
-        engine->AddUserWord(asTyped.data(), caps, kNewWordLevel, composition_.composedReading);
+        SaveNewWord(*engine, word, caps, composition_.composedReading);
       }
     });
     if (askToSave) {
@@ -184,11 +178,7 @@ void KeyboardController::OnItemChosen(const ListItem& item, const std::vector<Li
   composition_.saveQuestionOpen = false;
   LanguageEngine* engine = ActiveEngine();
   if (item.id != 0 || !engine) return;
-  auto word = WordBufferOf(item.label);
-  RunGuarded([&] {
-    engine->EncodeString(word.data());
-    engine->AddUserWord(word.data(), IsCapsLock() ? 1 : 0, kNewWordLevel, item.extra);
-  });
+  RunGuarded([&] { SaveNewWord(*engine, item.label, IsCapsLock(), item.extra); });
 }
 
 void KeyboardController::OnListDismissed(const std::vector<ListItem>& items) {

@@ -9,8 +9,8 @@
 #include "ime/core/keys/key_object.h"
 #include "ime/core/popups/letter_window.h"
 #include "ime/core/words/list_item.h"
+#include "ime/core/words/word_learning.h"
 #include "ime/keyboard/keyboard_controller.h"
-#include "ime/keyboard/word_buffer.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/candidate_items/candidate_item.h"
 #include "ime/panels/surface/surface_host.h"
@@ -134,12 +134,7 @@ bool KeyboardController::PressReadyText(const KeyPress& press) {
   ResetComposition();
   if (!wordKey) return false;
   LanguageEngine* engine = ActiveEngine();
-  if (engine) {
-    // The queue encodes its own copy; it gets the word lower-cased in display characters.
-    WordBuffer lowered = WordBufferOf(press.label);
-    engine->LowerString(lowered.data());
-    recentWords_.Add(Candidate(lowered.data(), 0));
-  }
+  if (engine) recentWords_.Add(RecentWordOf(*engine, press.label));
   ShowNextWordCandidates();
   return true;
 }

@@ -11,9 +11,9 @@
 #include "ime/core/popups/floating_window.h"
 #include "ime/core/popups/undo_button.h"
 #include "ime/core/words/list_item.h"
+#include "ime/core/words/word_learning.h"
 #include "ime/keyboard/engine_guard.h"
 #include "ime/keyboard/keyboard_controller.h"
-#include "ime/keyboard/word_buffer.h"
 #include "ime/panels/candidate_bar/candidate_bar.h"
 #include "ime/panels/list_popup/list_popup.h"
 #include "platform/services/message_box.h"
@@ -35,16 +35,8 @@ void KeyboardController::InputText(std::u16string_view word, int consumed, int n
 
 void KeyboardController::Learn(std::u16string_view word, const std::u16string& reading) {
   LanguageEngine* engine = ActiveEngine();
-  if (!engine || word.empty()) return;
-  RunGuarded([&] {
-    WordBuffer form = WordBufferOf(word);
-    // A Western dictionary knows its words lower-cased and in its own coding.
-    if (engine->IsWestern()) {
-      engine->LowerString(form.data());
-      engine->EncodeString(form.data());
-    }
-    engine->LearnWord(form.data(), IsCapsLock() ? 1 : 0, reading);
-  });
+  if (!engine) return;
+  RunGuarded([&] { LearnChosenWord(*engine, word, IsCapsLock(), reading); });
 }
 
 void KeyboardController::CloseListWithNotice() {

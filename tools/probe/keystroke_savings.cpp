@@ -8,7 +8,12 @@
 namespace {
 
 bool JoinsWord(char16_t c) { return c == u'\'' || c == u'\u2019' || c == u'-'; }
-bool EndsSentence(char16_t c) { return c == u'.' || c == u'!' || c == u'?'; }
+// A mark typed between words: its key commits the word before it and empties the keyboard's
+// recent words, so the next word is predicted without a context.
+bool EndsContext(char16_t c) {
+  const bool space = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u00a0';
+  return !space && !(c >= u'0' && c <= u'9');
+}
 
 bool Shows(const std::vector<std::u16string>& candidates, std::size_t visible, std::u16string_view word) {
   const auto end = candidates.begin() + static_cast<std::ptrdiff_t>(std::min(visible, candidates.size()));
@@ -29,14 +34,14 @@ std::vector<std::u16string> TextWords(std::u16string_view text, const LetterLayo
     }
     if (!word.empty()) words.push_back(std::move(word));
     word.clear();
-    if (EndsSentence(text[i]) && !words.empty() && !words.back().empty()) words.emplace_back();
+    if (EndsContext(text[i]) && !words.empty() && !words.back().empty()) words.emplace_back();
   }
   if (!word.empty()) words.push_back(std::move(word));
   return words;
 }
 
 KeystrokeSavings MeasureSavings(std::u16string_view text, LanguageEngine& engine, const LetterLayout& layout,
-                                std::size_t visible, bool mixedLanguage) {
+                                std::size_t visible, bool mixedLanguage, Learning learning) {
   KeystrokeSavings savings;
   CommittedWords recent;
   for (const std::u16string& word : TextWords(text, layout, engine)) {
@@ -48,7 +53,8 @@ KeystrokeSavings MeasureSavings(std::u16string_view text, LanguageEngine& engine
     const std::size_t without = word.size() + 1;
     std::size_t with = without;
     savings.withContext += recent.Count() > 0 ? 1 : 0;
-    if (recent.Count() > 0 && Shows(PredictionsAfter(engine, recent), visible, word)) {
+    const bool predicted = recent.Count() > 0 && Shows(PredictionsAfter(engine, recent), visible, word);
+    if (predicted) {
       with = 1;
       ++savings.predictedBeforeTyping;
     } else {
@@ -64,6 +70,7 @@ KeystrokeSavings MeasureSavings(std::u16string_view text, LanguageEngine& engine
     ++savings.words;
     savings.pressesWithout += without;
     savings.pressesWith += with;
+    if (learning == Learning::kAsTheKeyboard) LearnCommittedWord(engine, word, predicted, mixedLanguage);
     recent.Add(CommittedCandidate(engine, word));
   }
   return savings;

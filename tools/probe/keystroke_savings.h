@@ -16,7 +16,7 @@ struct KeystrokeSavings {
   std::size_t words = 0;
   std::size_t pressesWithout = 0;  // every character and a space for each word
   std::size_t pressesWith = 0;
-  std::size_t withContext = 0;  // words that follow another word of their sentence
+  std::size_t withContext = 0;  // words that follow another word with only spaces between
   std::size_t predictedBeforeTyping = 0;
   std::size_t chosenEarly = 0;  // shown before the last key
 
@@ -30,10 +30,16 @@ struct KeystrokeSavings {
 };
 
 // The words of a text: runs of characters the layout's letter keys carry, with an apostrophe or
-// a hyphen between two of them kept inside the word; a sentence's end starts the context afresh
-// (an empty word in the list).
+// a hyphen between two of them kept inside the word; a punctuation mark or other sign between
+// words starts the context afresh (an empty word in the list), as its key empties the keyboard's
+// recent words.
 std::vector<std::u16string> TextWords(std::u16string_view text, const LetterLayout& layout,
                                       LanguageEngine& engine);
 
+// Whether the engine learns the text as it is typed. The device learns every word committed, so
+// a measurement that learns changes the surface's dictionary files: give it an engine opened in a
+// device of its own (LearningDevice).
+enum class Learning { kNone, kAsTheKeyboard };
+
 KeystrokeSavings MeasureSavings(std::u16string_view text, LanguageEngine& engine, const LetterLayout& layout,
-                                std::size_t visible, bool mixedLanguage);
+                                std::size_t visible, bool mixedLanguage, Learning learning = Learning::kNone);

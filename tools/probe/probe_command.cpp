@@ -12,6 +12,7 @@
 #include "platform/text/utf16.h"
 #include "tools/probe/chinese_conversion.h"
 #include "tools/probe/keystroke_savings.h"
+#include "tools/probe/learning_device.h"
 #include "tools/probe/quality_table.h"
 #include "tools/probe/surface_session.h"
 #include "tools/probe/word_typing.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: skarlund-probe [--root DIR] [--surface FOLDER] [--layout qwerty|vexa|phone] [--mixed]\n"
-    "                      [--no-correction] [--visible N] (type WORD... | savings TEXT-FILE |\n"
+    "                      [--no-correction] [--visible N] [--learn] (type WORD... | savings TEXT-FILE |\n"
     "                      convert PINYIN... | pinyin-test FILE)\n"
     "       skarlund-probe [--root DIR] quality [MANIFEST]\n";
 // How many words of each language's text the quality table types.
@@ -37,6 +38,8 @@ struct Options {
   bool mixedLanguage = false;
   // The device's default: a Full QWERTY key also stands for the letters around it.
   bool mistypingCorrection = true;
+  // The savings measured with the engine learning the text, in a copy of the surface.
+  bool learn = false;
   std::string command;
   std::vector<std::string> operands;
 };
@@ -52,6 +55,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
     const std::string& name = arguments[i];
     if (name == "--mixed" || name == "--no-correction") {
       (name == "--mixed" ? options.mixedLanguage : options.mistypingCorrection) = name == "--mixed";
+      continue;
+    }
+    if (name == "--learn") {
+      options.learn = true;
       continue;
     }
     const std::optional<std::string> given = value();
@@ -78,6 +85,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
   if ((!oneFile && options.command != "type" && options.command != "convert") || options.operands.empty())
     return std::nullopt;
   if (oneFile && options.operands.size() != 1) return std::nullopt;
+  // The copy that learns holds the one surface measured.
+  if (options.learn && (options.command != "savings" || options.mixedLanguage)) return std::nullopt;
   return options;
 }
 
@@ -123,7 +132,8 @@ int ReportSavings(const std::string& path, LanguageEngine& engine, const LetterL
   }
   const std::string text((std::istreambuf_iterator<char>(in)), {});
   const KeystrokeSavings savings =
-      MeasureSavings(Utf8ToUtf16(text), engine, layout, options.visible, options.mixedLanguage);
+      MeasureSavings(Utf8ToUtf16(text), engine, layout, options.visible, options.mixedLanguage,
+                     options.learn ? Learning::kAsTheKeyboard : Learning::kNone);
   out << "words                   " << savings.words << '\n'
       << "presses without words   " << savings.pressesWithout << '\n'
       << "presses with " << std::setw(2) << options.visible << " shown   " << savings.pressesWith << '\n'
@@ -143,7 +153,15 @@ int RunProbeCommand(const std::vector<std::string>& arguments, std::ostream& out
     return 2;
   }
   std::string error;
-  const std::unique_ptr<SurfaceSession> session = SurfaceSession::Open(&error);
+  // A measurement that learns writes the surface's files: it runs on a copy of them.
+  std::unique_ptr<LearningDevice> learningDevice;
+  std::unique_ptr<SurfaceSession> ownSession;
+  if (options->learn) {
+    learningDevice = LearningDevice::Open(options->surface, &error);
+  } else {
+    ownSession = SurfaceSession::Open(&error);
+  }
+  SurfaceSession* session = learningDevice ? &learningDevice->Session() : ownSession.get();
   if (!session) {
     err << "skarlund-probe: " << error << '\n';
     return 1;

@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <sstream>
 
+#include "platform/paths/device_path.h"
 #include "tools/probe/keystroke_savings.h"
+#include "tools/probe/learning_device.h"
 #include "tools/probe/probe_command.h"
 #include "tools/probe/surface_session.h"
 #include "tools/probe/word_typing.h"
@@ -83,10 +87,11 @@ TEST_F(ProbeTest, TypesEachLetterOnTheKeyThatCarriesIt) {
   EXPECT_FALSE(keys[1].IsCapital());
 }
 
-TEST_F(ProbeTest, SplitsATextIntoWordsAndSentences) {
+// A comma's key empties the recent words as a full stop's does; a number does not.
+TEST_F(ProbeTest, SplitsATextIntoWordsAndContexts) {
   EXPECT_THAT(TextWords(u"Don't stop. Well-known, 42 words!", FullQwertyLayout(*provider_, *engine_, false),
                         *engine_),
-              ElementsAre(u"Don't", u"stop", u"", u"Well-known", u"words", u""));
+              ElementsAre(u"Don't", u"stop", u"", u"Well-known", u"", u"words", u""));
 }
 
 TEST_F(ProbeTest, CandidatesSaveKeyPresses) {
@@ -115,6 +120,35 @@ TEST_F(ProbeTest, MixedLanguageInputOffersTheOtherSurfacesWords) {
   const std::vector<std::u16string> hand =
       CandidatesFor(*engine_, qwerty, KeysFor(qwerty, *engine_, u"Hand"), recent, true);
   EXPECT_EQ(std::count(hand.begin(), hand.end(), u"Hand"), 1);
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Learning the text, a word of one's own saves presses the second time it is typed; the levels
+// and words learned go to a copy of the surface, never to the build's.
+TEST(LearningDeviceTest, LearnsTheTextInACopyOfTheSurface) {
+  const std::filesystem::path shipped =
+      std::filesystem::path(DeviceRoot()) / "Program Files/Skarlund/Surfaces/english";
+  const std::string shippedList = FileBytes(shipped / "user_dic.txt");
+  const std::string shippedImage = FileBytes(shipped / "english.img");
+  std::string error;
+  std::unique_ptr<LearningDevice> device = LearningDevice::Open("english", &error);
+  ASSERT_TRUE(device) << error;
+  SurfaceProvider* provider = device->Session().Find(u"english");
+  LanguageEngine* engine = provider != nullptr ? provider->GetEngine() : nullptr;
+  ASSERT_NE(engine, nullptr);
+  const LetterLayout qwerty = FullQwertyLayout(*provider, *engine, false);
+  constexpr std::u16string_view kText = u"Grumbleflix is here. Grumbleflix is here.";
+  const KeystrokeSavings asShipped = MeasureSavings(kText, *engine, qwerty, 3, false);
+  const KeystrokeSavings learning =
+      MeasureSavings(kText, *engine, qwerty, 3, false, Learning::kAsTheKeyboard);
+  EXPECT_LT(learning.pressesWith, asShipped.pressesWith);
+  device.reset();
+  EXPECT_EQ(FileBytes(shipped / "user_dic.txt"), shippedList);
+  EXPECT_TRUE(FileBytes(shipped / "english.img") == shippedImage);
 }
 
 TEST(ProbeCommandTest, TypesAWordAndPrintsTheCandidatesAfterEachKey) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iomanip>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -11,6 +12,7 @@
 #include "engine/api/word_limits.h"
 #include "platform/text/utf16.h"
 #include "tools/probe/keystroke_savings.h"
+#include "tools/probe/learning_device.h"
 #include "tools/probe/letter_tables.h"
 #include "tools/probe/surface_session.h"
 #include "tools/probe/word_typing.h"
@@ -128,6 +130,23 @@ void PrintSlips(const std::vector<QualitySource>& sources, SurfaceSession& sessi
   }
 }
 
+// Saved@3 and next-top3 when the engine learns the sample as it is typed, from the shipped data.
+void PrintLearningSavings(const std::string& folder, std::u16string_view sample, std::ostream& out) {
+  std::string error;
+  const std::unique_ptr<LearningDevice> device = LearningDevice::Open(folder, &error);
+  SurfaceProvider* provider = device ? device->Session().Find(Utf8ToUtf16(folder)) : nullptr;
+  LanguageEngine* engine = provider != nullptr ? provider->GetEngine() : nullptr;
+  if (engine == nullptr) {
+    out << "  learning not measured: " << (error.empty() ? "no engine" : error);
+    return;
+  }
+  const LetterLayout layout = FullQwertyLayout(*provider, *engine, true);
+  const KeystrokeSavings learning =
+      MeasureSavings(sample, *engine, layout, kPredictionsLooked, false, Learning::kAsTheKeyboard);
+  out << std::setw(9) << learning.SavedPercent() << '%' << std::setw(11) << learning.PredictedPercent()
+      << '%';
+}
+
 }  // namespace
 
 SlipsResult MeasureSlips(const std::vector<std::pair<std::u16string, std::u16string>>& slips,
@@ -175,10 +194,13 @@ std::vector<QualitySource> ReadQualityManifest(const std::filesystem::path& mani
 void PrintQualityTable(const std::vector<QualitySource>& sources, SurfaceSession& session,
                        std::size_t maxWords, std::ostream& out) {
   out << "Full QWERTY with mistyping correction; key presses saved with 1, 3 and 6 candidates shown,\n"
-         "next word among the first 3 before its first key, first candidate of 1 and 2 keys no word\n"
+         "next word among the first 3 before its first key, first candidate of 1 and 2 keys no word:\n"
+         "as shipped (nothing learned); then saved@3 and next-top3 learning, the user's words and\n"
+         "levels growing as the text is typed, as the keyboard's commits teach them\n"
       << std::left << std::setw(10) << "language" << std::right << std::setw(7) << "words" << std::setw(8)
       << "saved@1" << std::setw(8) << "saved@3" << std::setw(8) << "saved@6" << std::setw(11) << "next-top3"
-      << std::setw(10) << "noword@1" << std::setw(10) << "noword@2" << '\n';
+      << std::setw(10) << "noword@1" << std::setw(10) << "noword@2" << std::setw(10) << "learn@3"
+      << std::setw(12) << "learn-next3" << '\n';
   for (const QualitySource& source : sources) {
     SurfaceProvider* provider = session.Find(Utf8ToUtf16(source.folder));
     LanguageEngine* engine = provider != nullptr ? provider->GetEngine() : nullptr;
@@ -210,6 +232,7 @@ void PrintQualityTable(const std::vector<QualitySource>& sources, SurfaceSession
     out << std::setw(10) << three.PredictedPercent() << '%';
     for (std::size_t keys = 0; keys < kShortQueryKeys; ++keys)
       out << std::setw(9) << KeystrokeSavings::Percent(queries.noWord[keys], queries.asked[keys]) << '%';
+    PrintLearningSavings(source.folder, sample, out);
     out << '\n';
   }
   PrintSlips(sources, session, out);

@@ -4,7 +4,9 @@
 // mistyping correction: the key presses saved with 1, 3 and 6 candidates shown, how often the
 // next word is among the first three predictions before its first key, and how often the first
 // candidate of one or two keys is no word of the language's word list (an all-capital form
-// counts as none: a user typing small letters meant no code); then, for each language with a
+// counts as none: a user typing small letters meant no code), all as shipped (nothing learned);
+// the key presses saved with three shown and the next-word rate again with the engine learning
+// the text as it is typed, in a device of its own; then, for each language with a
 // list of slips, how often SPACE commits the word meant or the letters as typed.
 
 #include <cstddef>

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "ime/core/words/typed_word_choice.h"
+#include "ime/core/words/word_buffer.h"
+#include "ime/core/words/word_learning.h"
 
 namespace {
 
@@ -104,8 +106,17 @@ std::vector<std::u16string> PredictionsAfter(LanguageEngine& engine, RecentWords
 }
 
 Candidate CommittedCandidate(LanguageEngine& engine, std::u16string_view word) {
-  std::array<char16_t, kWordBufferUnits> buffer{};
-  word.substr(0, kMaxWordUnits).copy(buffer.data(), kMaxWordUnits);
-  engine.EncodeString(buffer.data());
-  return Candidate(buffer.data(), 0);
+  const Candidate recent = RecentWordOf(engine, word);
+  WordBuffer encoded = WordBufferOf(recent.word.View());
+  engine.EncodeString(encoded.data());
+  return Candidate(encoded.data(), 0);
+}
+
+void LearnCommittedWord(LanguageEngine& engine, std::u16string_view word, bool predicted,
+                        bool mixedLanguage) {
+  // A Western engine learns no reading with a word.
+  const std::u16string reading;
+  LearnChosenWord(engine, word, false, reading);
+  if (predicted) return;
+  if (!LearnKnownWord(engine, word, false, mixedLanguage, reading)) SaveNewWord(engine, word, false, reading);
 }

@@ -41,5 +41,10 @@ std::vector<std::u16string> CandidatesFor(LanguageEngine& engine, const LetterLa
                                           bool mixedLanguage);
 // The next-word predictions after a commit, decoded.
 std::vector<std::u16string> PredictionsAfter(LanguageEngine& engine, RecentWords& recent);
-// The word encoded for the engine, as the keyboard commits it.
+// The recent word the keyboard's commit of the word adds, in the engine's coding.
 Candidate CommittedCandidate(LanguageEngine& engine, std::u16string_view word);
+// What the keyboard teaches the engine when the user commits the word, with the device's default
+// of saving a new word without asking: a word taken from the next-word predictions is learned
+// once (its item asks the commit not to learn it again); a word typed or chosen while typing is
+// learned by its input and again by its commit.
+void LearnCommittedWord(LanguageEngine& engine, std::u16string_view word, bool predicted, bool mixedLanguage);
