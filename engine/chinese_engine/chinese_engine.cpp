@@ -95,13 +95,9 @@ std::vector<Candidate>* ChineseEngine::GetAssociatedCandidates(const std::vector
   Publish();
   const std::u16string_view word = WordOf(last);
   CollectAssociations(results_, word);
-  // The image keeps few words longer than the common words that start them (我们 begins only
-  // 我们俩), so a word's own continuations are followed by what follows its last character.
-  if (word.size() > 1) {
-    std::vector<Candidate> afterLast;
-    CollectAssociations(afterLast, word.substr(word.size() - 1));
-    results_.insert(results_.end(), afterLast.begin(), afterLast.end());
-  }
+  // The image keeps few words longer than the common words that start them (我们 begins none), so
+  // a word with no continuation of its own offers what follows its last character.
+  if (results_.empty() && word.size() > 1) CollectAssociations(results_, word.substr(word.size() - 1));
   // A continuation stored under two readings of the context word is offered once.
   RemoveDuplicateCandidates(results_);
   return &results_;

@@ -194,24 +194,23 @@ TEST(BlendSources, KeepsOneReadingUnlessAWordTrulyHasSeveral) {
   EXPECT_EQ(report.minorReadings, 3u);
 }
 
-// A list's shares count by its weight in a word's mean; a longer word two lists hold is kept at
-// 7,000 uses a billion, one that a single list holds is not.
-TEST(BlendSources, WeighsListsAndKeepsLongerWordsTwoListsHold) {
-  // 的 takes the rest of each list's million uses; 星期天 and 洗手间 have 7 of them.
+// A list's shares count by its weight in a word's mean; a longer word of 7,000 uses a billion is
+// kept when lists of two origins hold it, not when two lists of one origin do.
+TEST(BlendSources, WeighsListsAndKeepsLongerWordsTwoOriginsHold) {
+  // 的 takes the rest of each list's million uses.
   const std::vector<SourceList> lists = {
-      {ParseReadingTable("的\tde\t999986\n星期天\txing qi tian\t7\n洗手间\txi shou jian\t7\n"), 1.0},
-      {ParseReadingTable("的\tde\t999993\n星期天\txing qi tian\t7\n"), 1.0},
-      {ParseReadingTable("的\tde\t1\n"), 0.5}};
+      {ParseReadingTable("的\tde\t999986\n星期天\txing qi tian\t7\n洗手间\txi shou jian\t7\n"), 1.0, 0},
+      {ParseReadingTable("的\tde\t999993\n星期天\txing qi tian\t7\n"), 0.5, 1},
+      {ParseReadingTable("的\tde\t999993\n洗手间\txi shou jian\t7\n"), 1.0, 0}};
   BlendReport report;
   std::vector<std::pair<std::u16string, double>> weights;
   for (const ChineseSourceWord& word : BlendSources(lists, nullptr, report))
     weights.emplace_back(word.word, word.weight);
-  // 的: (0.999986 + 0.999993 + 0.5 x 1) / 2.5 of a billion.
   ASSERT_EQ(weights.size(), 2u);
   EXPECT_EQ(weights[0].first, u"星期天");
   EXPECT_NEAR(weights[0].second, 7000, 1);
   EXPECT_EQ(weights[1].first, u"的");
-  EXPECT_NEAR(weights[1].second, (0.999986e9 + 0.999993e9 + 0.5e9) / 2.5, 1);
+  EXPECT_NEAR(weights[1].second, (0.999986e9 + 0.5 * 0.999993e9 + 0.999993e9) / 2.5, 1);
   EXPECT_EQ(report.uncommonWords, 1u);
 }
 

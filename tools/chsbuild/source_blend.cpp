@@ -13,10 +13,10 @@ constexpr double kMinWordReadingPart = 0.25;
 // A word of several characters needs this weight (a share of a billion uses) to be kept: the
 // lists hold many rare or mis-segmented strings, and the sentence joins spans into the fewest
 // words, so one rare word beats the common words it covers.
-// Longer words need more: they always count in a sentence. One that two lists hold is no string
-// one list's segmentation mis-cut (洗手间, 星期天), so it needs half as much.
-constexpr double LeastWordWeight(std::size_t length, int lists) {
-  return length == 2 ? 1000 : lists >= 2 ? 5000 : 10000;
+// Longer words need more: they always count in a sentence, unless lists of two origins hold them:
+// a string one segmentation mis-cut is seldom cut so by another (洗手间, 星期天, 看医生).
+constexpr double LeastWordWeight(std::size_t length, bool confirmed) {
+  return length == 2 ? 1000 : confirmed ? 2000 : 10000;
 }
 
 // Shares are tiny; the image's levels only need their order, the tables' dumps readable numbers.
@@ -27,15 +27,16 @@ using Reading = std::vector<std::string>;
 struct WordSums {
   double frequency = 0;   // the sum over the lists of the word's share of each list, times its weight
   double listWeight = 0;  // the sum of the weights of the lists that hold it
-  int lists = 0;
+  unsigned origins = 0;   // a bit for each origin of those lists
   std::map<Reading, double> readingShares;  // summed over the reading lists
   int readingLists = 0;
 
-  void Add(double share, double weight) {
-    frequency += share * weight;
-    listWeight += weight;
-    ++lists;
+  void Add(double share, const SourceList& list) {
+    frequency += share * list.weight;
+    listWeight += list.weight;
+    origins |= 1u << list.origin;
   }
+  bool Confirmed() const { return (origins & (origins - 1)) != 0; }
 };
 
 void AddList(const SourceList& source, std::unordered_map<std::u16string, WordSums>& sums,
@@ -61,13 +62,13 @@ void AddList(const SourceList& source, std::unordered_map<std::u16string, WordSu
     double wordTotal = 0;
     for (const auto& [reading, weight] : readings) wordTotal += weight;
     WordSums& word_sums = sums[word];
-    word_sums.Add((wordTotal + countOnly[word]) / total, source.weight);
+    word_sums.Add((wordTotal + countOnly[word]) / total, source);
     ++word_sums.readingLists;
     for (const auto& [reading, weight] : readings) word_sums.readingShares[reading] += weight / wordTotal;
     countOnly.erase(word);
   }
   for (const auto& [word, weight] : countOnly) {
-    sums[word].Add(weight / total, source.weight);
+    sums[word].Add(weight / total, source);
   }
 }
 
@@ -131,7 +132,7 @@ std::vector<ChineseSourceWord> BlendSources(const std::vector<SourceList>& lists
       continue;
     }
     const double frequency = wordSums.frequency / wordSums.listWeight * kWeightScale;
-    if (word.size() > 1 && frequency < LeastWordWeight(word.size(), wordSums.lists)) {
+    if (word.size() > 1 && frequency < LeastWordWeight(word.size(), wordSums.Confirmed())) {
       ++report.uncommonWords;
       continue;
     }

@@ -19,10 +19,13 @@ struct BlendReport {
   std::size_t minorReadings = 0;  // readings a word's lists seldom give it
 };
 
-// A list and how much its shares count in a word's mean beside the other lists.
+// A list, how much its shares count in a word's mean beside the other lists, and where its counts
+// come from: lists of one origin (a table weighted by a corpus and that corpus) do not confirm
+// each other's words.
 struct SourceList {
   std::vector<ChineseSourceWord> words;
   double weight = 1.0;
+  unsigned origin = 0;  // below 32
 };
 
 // Entries with syllables read their word; entries without only count it. Without script sets
