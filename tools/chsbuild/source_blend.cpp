@@ -14,7 +14,7 @@ constexpr double kMinWordReadingPart = 0.25;
 // lists hold many rare or mis-segmented strings, and the sentence joins spans into the fewest
 // words, so one rare word beats the common words it covers.
 // Longer words need more: they always count in a sentence, unless lists of two origins hold them:
-// a string one segmentation mis-cut is seldom cut so by another (洗手间, 星期天, 看医生).
+// a string one segmentation mis-cut is seldom cut so by another (洗手间, 星期天).
 constexpr double LeastWordWeight(std::size_t length, bool confirmed) {
   return length == 2 ? 1000 : confirmed ? 2000 : 10000;
 }
