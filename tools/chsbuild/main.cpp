@@ -100,7 +100,7 @@ std::optional<ScriptSets> SimplifiedSets(const std::string& unihan) {
 // speech are rarer than in the other lists: its shares count this much beside theirs (chosen on
 // the everyday sentences: with equal weights 造反 is commoner than 早饭, 威信 as common as 微信).
 constexpr double kPinyinWordListWeight = 0.4;
-// The reading tables' weights are the essay's counts: with the essay they are one origin, the word
+// The reading tables' weights follow the essay's counts: with the essay they are one origin, the word
 // list with pinyin another.
 constexpr unsigned kEssayOrigin = 0;
 constexpr unsigned kPinyinWordListOrigin = 1;
