@@ -159,8 +159,7 @@ std::vector<std::u16string> Words(const std::vector<ChineseSourceWord>& words) {
 
 // Each script keeps its own forms: 個 is the Traditional form of 个, 长 a Simplified-only form.
 TEST(BlendSources, LeavesOutTheOtherScriptsForms) {
-  const std::vector<std::vector<ChineseSourceWord>> lists = {
-      ParseReadingTable("个\tge\t10\n個\tge\t10\n长\tzhang\t10\n")};
+  const std::vector<SourceList> lists = {{ParseReadingTable("个\tge\t10\n個\tge\t10\n长\tzhang\t10\n")}};
   for (const auto& [script, kept] :
        {std::pair{ChineseScript::kSimplified, std::vector<std::u16string>{u"个", u"长"}},
         std::pair{ChineseScript::kTraditional, std::vector<std::u16string>{u"个", u"個"}}}) {
@@ -176,10 +175,10 @@ TEST(BlendSources, LeavesOutTheOtherScriptsForms) {
 TEST(BlendSources, KeepsOneReadingUnlessAWordTrulyHasSeveral) {
   const ScriptSets sets =
       ParseUnihanSets(kUnihanReadings, kUnihanVariants, kUnihanMappings, ChineseScript::kSimplified);
-  const std::vector<std::vector<ChineseSourceWord>> lists = {
-      ParseReadingTable("长大\tzhang da\t100\n长大\tchang da\t5\n长\tzhang\t60\n长\tchang\t40\n"
-                        "的\tde\t10000\n的\tdi\t1\n的\tdie\t500\n"),
-      ParseWordCounts("微信\t30\n长大\t50\n")};
+  const std::vector<SourceList> lists = {
+      {ParseReadingTable("长大\tzhang da\t100\n长大\tchang da\t5\n长\tzhang\t60\n长\tchang\t40\n"
+                         "的\tde\t10000\n的\tdi\t1\n的\tdie\t500\n")},
+      {ParseWordCounts("微信\t30\n长大\t50\n")}};
   BlendReport report;
   std::vector<std::pair<std::u16string, std::string>> readings;
   for (const ChineseSourceWord& word : BlendSources(lists, &sets, report)) {
@@ -193,6 +192,26 @@ TEST(BlendSources, KeepsOneReadingUnlessAWordTrulyHasSeveral) {
                                              std::pair{std::u16string(u"的"), std::string("de")},
                                              std::pair{std::u16string(u"微信"), std::string("weixin")}));
   EXPECT_EQ(report.minorReadings, 3u);
+}
+
+// A list's shares count by its weight in a word's mean; a longer word of 7,000 uses a billion is
+// kept when lists of two origins hold it, not when two lists of one origin do.
+TEST(BlendSources, WeighsListsAndKeepsLongerWordsTwoOriginsHold) {
+  // 的 takes the rest of each list's million uses.
+  const std::vector<SourceList> lists = {
+      {ParseReadingTable("的\tde\t999986\n星期天\txing qi tian\t7\n洗手间\txi shou jian\t7\n"), 1.0, 0},
+      {ParseReadingTable("的\tde\t999993\n星期天\txing qi tian\t7\n"), 0.5, 1},
+      {ParseReadingTable("的\tde\t999993\n洗手间\txi shou jian\t7\n"), 1.0, 0}};
+  BlendReport report;
+  std::vector<std::pair<std::u16string, double>> weights;
+  for (const ChineseSourceWord& word : BlendSources(lists, nullptr, report))
+    weights.emplace_back(word.word, word.weight);
+  ASSERT_EQ(weights.size(), 2u);
+  EXPECT_EQ(weights[0].first, u"星期天");
+  EXPECT_NEAR(weights[0].second, 7000, 1);
+  EXPECT_EQ(weights[1].first, u"的");
+  EXPECT_NEAR(weights[1].second, (0.999986e9 + 0.5 * 0.999993e9 + 0.999993e9) / 2.5, 1);
+  EXPECT_EQ(report.uncommonWords, 1u);
 }
 
 // Below depth 1 a child table holds 84 children at most and a first group 128 words: the lightest

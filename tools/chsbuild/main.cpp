@@ -96,20 +96,29 @@ std::optional<ScriptSets> SimplifiedSets(const std::string& unihan) {
   return ReadScriptSets(unihan, ChineseScript::kSimplified);
 }
 
+// The word list with pinyin weighs words by a segmented written corpus, where words of everyday
+// speech are rarer than in the other lists: its shares count this much beside theirs (chosen on
+// the everyday sentences: with equal weights 造反 is commoner than 早饭, 威信 as common as 微信).
+constexpr double kPinyinWordListWeight = 0.4;
+// The reading tables' weights follow the essay's counts: with the essay they are one origin, the word
+// list with pinyin another.
+constexpr unsigned kEssayOrigin = 0;
+constexpr unsigned kPinyinWordListOrigin = 1;
+
 template <typename Parse>
-void ReadLists(const std::vector<std::string>& paths, Parse parse,
-               std::vector<std::vector<ChineseSourceWord>>& lists) {
+void ReadLists(const std::vector<std::string>& paths, Parse parse, double weight, unsigned origin,
+               std::vector<SourceList>& lists) {
   for (const std::string& path : paths) {
-    lists.push_back(parse(ReadInputFile(path)));
-    std::cout << path << ": " << lists.back().size() << " words read\n";
+    lists.push_back({parse(ReadInputFile(path)), weight, origin});
+    std::cout << path << ": " << lists.back().words.size() << " words read\n";
   }
 }
 
 ChsModel ReadModel(const Options& options, const ScriptSets* script) {
-  std::vector<std::vector<ChineseSourceWord>> lists;
-  ReadLists(options.words, ParseReadingTable, lists);
-  ReadLists(options.pinyinWords, ParsePinyinWordList, lists);
-  ReadLists(options.counts, ParseWordCounts, lists);
+  std::vector<SourceList> lists;
+  ReadLists(options.words, ParseReadingTable, 1.0, kEssayOrigin, lists);
+  ReadLists(options.pinyinWords, ParsePinyinWordList, kPinyinWordListWeight, kPinyinWordListOrigin, lists);
+  ReadLists(options.counts, ParseWordCounts, 1.0, kEssayOrigin, lists);
   BlendReport blend;
   const std::vector<ChineseSourceWord> words = BlendSources(lists, script, blend);
   std::cout << "blended " << words.size() << " readings of words; left out " << blend.weightless

@@ -13,8 +13,11 @@ constexpr double kMinWordReadingPart = 0.25;
 // A word of several characters needs this weight (a share of a billion uses) to be kept: the
 // lists hold many rare or mis-segmented strings, and the sentence joins spans into the fewest
 // words, so one rare word beats the common words it covers.
-// Longer words need more: they always count in a sentence.
-constexpr double LeastWordWeight(std::size_t length) { return length == 2 ? 1000 : 10000; }
+// Longer words need more: they always count in a sentence, unless lists of two origins hold them:
+// a string one segmentation mis-cut is seldom cut so by another (洗手间, 星期天).
+constexpr double LeastWordWeight(std::size_t length, bool confirmed) {
+  return length == 2 ? 1000 : confirmed ? 2000 : 10000;
+}
 
 // Shares are tiny; the image's levels only need their order, the tables' dumps readable numbers.
 constexpr double kWeightScale = 1e9;
@@ -22,14 +25,23 @@ constexpr double kWeightScale = 1e9;
 using Reading = std::vector<std::string>;
 
 struct WordSums {
-  double frequency = 0;  // the sum over the lists of the word's share of each list
-  int lists = 0;
+  double frequency = 0;   // the sum over the lists of the word's share of each list, times its weight
+  double listWeight = 0;  // the sum of the weights of the lists that hold it
+  unsigned origins = 0;   // a bit for each origin of those lists
   std::map<Reading, double> readingShares;  // summed over the reading lists
   int readingLists = 0;
+
+  void Add(double share, const SourceList& list) {
+    frequency += share * list.weight;
+    listWeight += list.weight;
+    origins |= 1u << list.origin;
+  }
+  bool Confirmed() const { return (origins & (origins - 1)) != 0; }
 };
 
-void AddList(const std::vector<ChineseSourceWord>& list, std::unordered_map<std::u16string, WordSums>& sums,
+void AddList(const SourceList& source, std::unordered_map<std::u16string, WordSums>& sums,
              BlendReport& report) {
+  const std::vector<ChineseSourceWord>& list = source.words;
   double total = 0;
   std::unordered_map<std::u16string, std::map<Reading, double>> byWord;
   std::unordered_map<std::u16string, double> countOnly;
@@ -50,16 +62,13 @@ void AddList(const std::vector<ChineseSourceWord>& list, std::unordered_map<std:
     double wordTotal = 0;
     for (const auto& [reading, weight] : readings) wordTotal += weight;
     WordSums& word_sums = sums[word];
-    word_sums.frequency += (wordTotal + countOnly[word]) / total;
-    ++word_sums.lists;
+    word_sums.Add((wordTotal + countOnly[word]) / total, source);
     ++word_sums.readingLists;
     for (const auto& [reading, weight] : readings) word_sums.readingShares[reading] += weight / wordTotal;
     countOnly.erase(word);
   }
   for (const auto& [word, weight] : countOnly) {
-    WordSums& word_sums = sums[word];
-    word_sums.frequency += weight / total;
-    ++word_sums.lists;
+    sums[word].Add(weight / total, source);
   }
 }
 
@@ -105,8 +114,8 @@ std::vector<std::pair<Reading, double>> KeptReadings(const std::u16string& word,
 
 }  // namespace
 
-std::vector<ChineseSourceWord> BlendSources(const std::vector<std::vector<ChineseSourceWord>>& lists,
-                                            const ScriptSets* script, BlendReport& report) {
+std::vector<ChineseSourceWord> BlendSources(const std::vector<SourceList>& lists, const ScriptSets* script,
+                                            BlendReport& report) {
   std::unordered_map<std::u16string, WordSums> sums;
   for (const auto& list : lists) AddList(list, sums, report);
   std::vector<ChineseSourceWord> blended;
@@ -122,8 +131,8 @@ std::vector<ChineseSourceWord> BlendSources(const std::vector<std::vector<Chines
       ++report.rareWords;
       continue;
     }
-    const double frequency = wordSums.frequency / wordSums.lists * kWeightScale;
-    if (word.size() > 1 && frequency < LeastWordWeight(word.size())) {
+    const double frequency = wordSums.frequency / wordSums.listWeight * kWeightScale;
+    if (word.size() > 1 && frequency < LeastWordWeight(word.size(), wordSums.Confirmed())) {
       ++report.uncommonWords;
       continue;
     }

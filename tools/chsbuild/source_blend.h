@@ -1,7 +1,8 @@
 #pragma once
 // One list of words with readings and weights made from several public lists: each list's counts
-// are made shares of its total and averaged over the lists that hold the word, a word's readings
-// take the shares its reading lists give them, and the surface's script decides what stays.
+// are made shares of its total and averaged, weighted by the list, over the lists that hold the
+// word, a word's readings take the shares its reading lists give them, and the surface's script
+// decides what stays.
 
 #include <cstddef>
 #include <vector>
@@ -18,7 +19,16 @@ struct BlendReport {
   std::size_t minorReadings = 0;  // readings a word's lists seldom give it
 };
 
+// A list, how much its shares count in a word's mean beside the other lists, and where its counts
+// come from: lists of one origin (a table weighted by a corpus and that corpus) do not confirm
+// each other's words.
+struct SourceList {
+  std::vector<ChineseSourceWord> words;
+  double weight = 1.0;
+  unsigned origin = 0;  // below 32
+};
+
 // Entries with syllables read their word; entries without only count it. Without script sets
 // nothing is left out for its characters.
-std::vector<ChineseSourceWord> BlendSources(const std::vector<std::vector<ChineseSourceWord>>& lists,
-                                            const ScriptSets* script, BlendReport& report);
+std::vector<ChineseSourceWord> BlendSources(const std::vector<SourceList>& lists, const ScriptSets* script,
+                                            BlendReport& report);
