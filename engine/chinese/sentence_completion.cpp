@@ -16,7 +16,12 @@ Candidate SentenceLattice::LeadingWord() const {
 
 Candidate SentenceLattice::BestPathCompleting(Candidate* leadingWord) {
   Candidate sentence = BestPath();
-  if (sentence.word.Length() > 0 && leadingWord) *leadingWord = LeadingWord();
+  if (leadingWord) {
+    if (sentence.word.Length() > 0) *leadingWord = LeadingWord();
+    // One word takes every key: no sentence is made of it, but it is the word that leads.
+    else if (Cell(0, keyCount).HasBest())
+      *leadingWord = Compose(0, keyCount - 1);
+  }
   if (sentence.word.Length() > 0 || keyCount < 2 || Cell(0, keyCount).HasBest()) return sentence;
   // The copies start from the cells as built, without what the scoring wrote into them.
   SentenceLattice built = *this;

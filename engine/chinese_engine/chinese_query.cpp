@@ -167,7 +167,9 @@ std::vector<Candidate>* ChineseEngine::GetCandidates(const std::vector<KeyInput>
   // word, then writes the sentence.
   Candidate leadingWord;
   Candidate sentence = ExactSentence(exactLetters, chosenSpellingKeys, &leadingWord);
-  if (sentence.word.Length() == 0) sentence = lattice.BestPathCompleting(&leadingWord);
+  // The corrected letters are asked only when the typed ones make neither a sentence nor a word.
+  if (sentence.word.Length() == 0 && leadingWord.word.Length() == 0)
+    sentence = lattice.BestPathCompleting(&leadingWord);
   if (wholeSentence_ && sentence.word.Length() >= kLeastSentenceCharacters)
     results_.push_back(std::move(sentence));
   const PublishedLattice published(lattice);

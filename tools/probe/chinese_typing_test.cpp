@@ -88,6 +88,8 @@ TEST_F(ChineseTypingTest, TheLettersAsTypedComeFirst) {
       {"nidebangzhu", u"你的", u"你的帮助"},
       {"nichifanlema", u"你", u"你吃饭了吗"},
       {"xiexienidebangzhu", u"谢谢", u"谢谢你的帮助"},
+      // After 很 is taken the rest is one word: that word leads, not a shorter one it begins with.
+      {"henxinxian", u"很", u"很新鲜"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
