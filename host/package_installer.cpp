@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -131,25 +132,47 @@ std::optional<std::vector<PackageFile>> ListPackage(const fs::path& packageFolde
 // A file of the package that is already there may be mapped by a running engine (a dictionary
 // image): it is never written in place, but copied beside it and renamed over it, so the running
 // view keeps the old file whole and the next opener gets the new one whole.
-// An install killed part way leaves its copy beside the target; the next install of the file takes
-// away those of installs that no longer run.
-void RemoveLeftCopies(const fs::path& target) {
-  const std::string prefix = target.filename().string() + ".installing-";
-  std::error_code error;
-  std::vector<fs::path> left;
-  for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error)) {
-    const std::string name = entry.path().filename().string();
-    if (!name.starts_with(prefix)) continue;
-    const std::string pid = name.substr(prefix.size());
-    if (pid.empty() || pid.size() > 9 || !std::all_of(pid.begin(), pid.end(), ::isdigit)) continue;
-    if (::kill(std::stoi(pid), 0) != 0 && errno == ESRCH) left.push_back(entry.path());
-  }
-  for (const fs::path& copy : left) fs::remove(copy, error);
-}
+constexpr char kCopyMark[] = ".installing-";
 
-void CopyByRename(const fs::path& source, const fs::path& target, std::error_code& error) {
-  RemoveLeftCopies(target);
-  const fs::path temporary = target.string() + ".installing-" + std::to_string(::getpid());
+// An install killed part way leaves its copy beside the target; the next install of the file takes
+// away those of installs that no longer run. Each folder is listed once an install.
+class LeftCopies {
+ public:
+  void RemoveFor(const fs::path& target) {
+    std::vector<Copy>& copies = In(target.parent_path());
+    const std::string name = target.filename().string();
+    std::error_code error;
+    std::erase_if(copies, [&](const Copy& copy) { return copy.of == name && fs::remove(copy.path, error); });
+  }
+
+ private:
+  struct Copy {
+    std::string of;  // the name of the file it was to become
+    fs::path path;
+  };
+
+  std::vector<Copy>& In(const fs::path& folder) {
+    const auto [found, added] = byFolder_.try_emplace(folder);
+    if (!added) return found->second;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+      const std::string name = entry.path().filename().string();
+      const std::size_t mark = name.rfind(kCopyMark);
+      if (mark == std::string::npos) continue;
+      const std::string pid = name.substr(mark + std::size(kCopyMark) - 1);
+      if (pid.empty() || pid.size() > 9 || !std::all_of(pid.begin(), pid.end(), ::isdigit)) continue;
+      if (::kill(std::stoi(pid), 0) != 0 && errno == ESRCH)
+        found->second.push_back({name.substr(0, mark), entry.path()});
+    }
+    return found->second;
+  }
+
+  std::map<fs::path, std::vector<Copy>> byFolder_;
+};
+
+void CopyByRename(const fs::path& source, const fs::path& target, LeftCopies& left, std::error_code& error) {
+  left.RemoveFor(target);
+  const fs::path temporary = target.string() + kCopyMark + std::to_string(::getpid());
   fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error);
   if (!error) fs::rename(temporary, target, error);
   if (error) {
@@ -158,12 +181,12 @@ void CopyByRename(const fs::path& source, const fs::path& target, std::error_cod
   }
 }
 
-bool CopyIntoDevice(const PackageFile& file, std::ostream& report) {
+bool CopyIntoDevice(const PackageFile& file, LeftCopies& left, std::ostream& report) {
   const std::optional<std::string> target = DeviceToHostPath(file.devicePath);
   std::error_code error;
   if (target) {
     fs::create_directories(fs::path(*target).parent_path(), error);
-    if (!error) CopyByRename(file.source, *target, error);
+    if (!error) CopyByRename(file.source, *target, left, error);
   }
   if (!target || error) {
     report << "cannot copy " << Shown(file.devicePath) << (error ? ": " + error.message() : "") << "\n";
@@ -250,10 +273,11 @@ bool InstallPackage(const fs::path& packageFolder, std::ostream& report, const S
   // The setup library goes first: its Install_Init runs before the other files are copied.
   const std::optional<std::u16string> setupPath = FindByName(devicePaths, kSetupModule);
   std::optional<InstalledModule> setup;
+  LeftCopies left;
   if (setupPath) {
     const auto file = std::find_if(files->begin(), files->end(),
                                    [&](const PackageFile& f) { return f.devicePath == *setupPath; });
-    if (!CopyIntoDevice(*file, report)) return false;
+    if (!CopyIntoDevice(*file, left, report)) return false;
     setup.emplace(*setupPath, report);
     if (!setup->Loaded()) return false;
     if (setup->CallHook(kInstallInitHook, manifest.folder, report) != kInstallerContinue) {
@@ -263,7 +287,7 @@ bool InstallPackage(const fs::path& packageFolder, std::ostream& report, const S
   }
   bool succeeded = true;
   for (const PackageFile& file : *files) {
-    if (file.devicePath != setupPath) succeeded = CopyIntoDevice(file, report) && succeeded;
+    if (file.devicePath != setupPath) succeeded = CopyIntoDevice(file, left, report) && succeeded;
   }
   succeeded = WriteManifest(packageName, manifest, report) && succeeded;
   {
