@@ -118,19 +118,11 @@ std::optional<std::uint32_t> UserDictionaryWriter::Reserve(std::uint32_t n) {
   }
 }
 
-// The new node goes after the last child that the first-child chain reaches: a last-child link
-// that still looks sound may point into a chain that a damaged first-child link cut off, and a
-// node linked there would be answered stored yet never found.
-std::uint32_t UserDictionaryWriter::ReachableLastChild(std::uint32_t node) {
-  std::uint32_t last = 0;
-  for (std::uint32_t child = store_.FirstChild(node); child != 0; child = store_.NextSibling(child))
-    last = child;
-  return last;
-}
-
-std::optional<std::uint32_t> UserDictionaryWriter::AddChild(std::uint32_t node, std::uint16_t code,
-                                                            int depth) {
-  const std::uint32_t last = ReachableLastChild(node);
+// The new node goes after `last`, the last child that the first-child chain reaches: a last-child
+// link that still looks sound may point into a chain that a damaged first-child link cut off, and
+// a node linked there would be answered stored yet never found.
+std::optional<std::uint32_t> UserDictionaryWriter::AddChild(std::uint32_t node, std::uint32_t last,
+                                                            std::uint16_t code, int depth) {
   const auto child = Reserve(chs::kUserNodeSize);
   if (!child) return std::nullopt;
   const DictionaryBytes& bytes = file_.bytes;
@@ -168,9 +160,12 @@ bool UserDictionaryWriter::AppendWord(std::u16string_view word, std::span<const 
   }
   std::uint32_t node = store_.RootNode();
   for (std::size_t i = 0; i < word.size(); ++i) {
-    std::uint32_t child = store_.FindChild(node, path[i]);
+    // One walk of the children finds the child with the code or, failing that, the last child.
+    std::uint32_t last = 0;
+    std::uint32_t child = store_.FirstChild(node);
+    for (; child != 0 && store_.Code(child) != path[i]; child = store_.NextSibling(child)) last = child;
     if (child == 0) {
-      const auto added = AddChild(node, path[i], static_cast<int>(i + 1));
+      const auto added = AddChild(node, last, path[i], static_cast<int>(i + 1));
       if (!added) return false;
       child = *added;
     }

@@ -49,8 +49,8 @@ class UserDictionaryWriter {
  private:
   bool InsertFrom(std::size_t position, std::u16string_view word, std::string_view reading,
                   std::optional<std::size_t> readingPosition, std::vector<std::uint16_t>& path);
-  std::uint32_t ReachableLastChild(std::uint32_t node);
-  std::optional<std::uint32_t> AddChild(std::uint32_t node, std::uint16_t code, int depth);
+  std::optional<std::uint32_t> AddChild(std::uint32_t node, std::uint32_t last, std::uint16_t code,
+                                        int depth);
   bool AddBlock(std::uint32_t node, std::u16string_view word);
   void MendUsedSize();
 
