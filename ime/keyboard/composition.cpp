@@ -25,10 +25,6 @@
 
 namespace {
 
-std::u16string_view Cut(std::u16string_view word, std::size_t units = kMaxWordUnits) {
-  return word.substr(0, std::min(word.size(), units));
-}
-
 std::u16string FirstLabelCharacter(const KeyObject& key) {
   const std::u16string_view label = key.Label();
   return label.empty() ? std::u16string() : std::u16string(1, label.front());

@@ -10,8 +10,7 @@
 namespace {
 
 std::u16string DecodedWord(LanguageEngine& engine, std::u16string_view word) {
-  std::array<char16_t, kWordBufferUnits> buffer{};
-  word.substr(0, kMaxWordUnits).copy(buffer.data(), kMaxWordUnits);
+  WordBuffer buffer = WordBufferOf(word);
   engine.DecodeString(buffer.data());
   return buffer.data();
 }

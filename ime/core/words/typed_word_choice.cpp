@@ -4,15 +4,12 @@
 
 #include "engine/api/language_engine.h"
 #include "engine/api/word_limits.h"
+#include "ime/core/words/word_buffer.h"
 
 namespace {
 
 // The typed word goes first when the engine ranks it at most this far below its best guess.
 constexpr int kTypedWordPriorityMargin = 2;
-
-std::u16string_view Cut(std::u16string_view word) {
-  return word.substr(0, std::min(word.size(), kMaxWordUnits));
-}
 
 // The same letters in any case, an apostrophe aside: "can't" is what "cant" types.
 bool SameLetters(std::u16string_view word, std::u16string_view typed, LanguageEngine& engine) {
