@@ -22,14 +22,10 @@ LetterLayout Layout(std::string name, int keyboardType, std::uint16_t firstCode,
 
 }  // namespace
 
-char DictionaryLetter(LanguageEngine& engine, char16_t displayCharacter) {
-  return static_cast<char>(engine.LowerCodedChar(engine.EncodeChar(displayCharacter)) & 0xFF);
-}
-
 LetterLayout FullQwertyLayout(SurfaceProvider& provider, LanguageEngine& engine, bool mistypingCorrection) {
   const KeyLetterTables tables = DefaultTables(provider, engine, mistypingCorrection);
   return Layout("Full QWERTY", kKeyboardFullQwerty, kQwertyLetterFirst, tables.qwerty, tables.qwertySecond,
-                DefaultTables(provider, engine, false).qwerty);
+                mistypingCorrection ? DefaultTables(provider, engine, false).qwerty : tables.qwerty);
 }
 
 LetterLayout VexaLayout(SurfaceProvider& provider, LanguageEngine& engine) {

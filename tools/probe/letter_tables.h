@@ -12,6 +12,7 @@
 #include "engine/api/key_input.h"
 #include "engine/api/language_engine.h"
 #include "engine/api/surface_provider.h"
+#include "ime/panels/surface/key_letters.h"
 
 struct LetterLayout {
   std::string name;
@@ -32,6 +33,3 @@ LetterLayout PhonePadLayout(SurfaceProvider& provider, LanguageEngine& engine);
 // "qwerty", "vexa" or "phone"; nothing for another name.
 std::optional<LetterLayout> LayoutNamed(std::string_view name, SurfaceProvider& provider,
                                         LanguageEngine& engine, bool mistypingCorrection);
-
-// The dictionary letter a display character types: lower-cased in the dictionary's coding.
-char DictionaryLetter(LanguageEngine& engine, char16_t displayCharacter);

@@ -29,7 +29,7 @@ class LetterCollector {
   explicit LetterCollector(LanguageEngine& engine) : engine_(engine) {}
 
   void Add(char16_t c, std::string& out) const {
-    const auto letter = static_cast<char>(engine_.LowerCodedChar(engine_.EncodeChar(c)) & 0xFF);
+    const char letter = DictionaryLetter(engine_, c);
     if (out.find(letter) == std::string::npos) out.push_back(letter);
   }
 
@@ -133,4 +133,8 @@ KeyLetterTables BuildKeyLetterTables(SurfaceProvider& provider, LanguageEngine& 
     tables.phonePad[static_cast<std::size_t>(g)] = GroupLetters(provider, letters, kPhonePadGroupFirst + g);
   }
   return tables;
+}
+
+char DictionaryLetter(LanguageEngine& engine, char16_t displayCharacter) {
+  return static_cast<char>(engine.LowerCodedChar(engine.EncodeChar(displayCharacter)) & 0xFF);
 }

@@ -34,3 +34,6 @@ struct KeyLetterTables {
 // above and below.
 KeyLetterTables BuildKeyLetterTables(SurfaceProvider& provider, LanguageEngine& engine,
                                      const KeyLetterOptions& options);
+
+// The dictionary letter a display character types: lower-cased in the dictionary's coding.
+char DictionaryLetter(LanguageEngine& engine, char16_t displayCharacter);
