@@ -11,8 +11,6 @@ namespace {
 
 // A syllable covers at most six keys.
 constexpr int kMaxSyllableKeys = 6;
-// A syllable reached through mistyping correction changes at most this many typed letters.
-constexpr int kMaxSubstitutions = 1;
 
 using KeyMasks = std::array<std::uint32_t, SentenceLattice::kMaxKeys>;
 
@@ -125,7 +123,7 @@ SentenceLattice SentenceLattice::Build(std::span<const std::string> keyLetters, 
           return;
         if (corrected) {
           const int changed = lattice.Substitutions(start, letters[k]);
-          if (changed > kMaxSubstitutions) return;
+          if (changed > SentenceLattice::kMaxChangedLetters) return;
           if (changed > 0) {
             changingOne.push_back(k);
             return;

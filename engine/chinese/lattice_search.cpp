@@ -7,9 +7,6 @@
 
 namespace {
 
-// A word reached through mistyping correction changes at most one typed letter.
-constexpr int kMaxChangedLetters = 1;
-
 // Syllable letters come from chs.img whichever store is walked: the user file keeps only indices.
 std::string Letters(std::uint16_t syllable) {
   const ChineseSearchState& state = SearchState();
@@ -69,11 +66,11 @@ bool LatticeSearch(DictionaryStore& store, int origin, int position, std::uint32
     // Copied: a visitor may write into the lattice's cells.
     const std::vector<std::uint16_t> syllables = lattice->Cell(position, end - position + 1).syllables;
     for (const std::uint16_t syllable : syllables) {
-      const std::string letters = Letters(syllable);
-      const int changedHere = changed + lattice->Substitutions(position, letters);
-      if (changedHere > kMaxChangedLetters) continue;
       const std::uint32_t child = store.FindChild(node, syllable);
       if (child == 0) continue;
+      const std::string letters = Letters(syllable);
+      const int changedHere = changed + lattice->Substitutions(position, letters);
+      if (changedHere > SentenceLattice::kMaxChangedLetters) continue;
       const std::u16string extended = reading + CapitalisedLetters(letters);
       const std::uint32_t entry = store.FirstWordEntry(child);
       if (entry != 0 && store.Visitor()) {

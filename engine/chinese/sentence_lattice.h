@@ -36,6 +36,9 @@ struct SentenceLattice {
   static constexpr int kMaxKeyRanges = 3;
   static constexpr int kTailLengths = 4;
   static constexpr int kMaxTailRanges = 4;
+  // With mistyping correction, a syllable, a word and a sentence change at most this many typed
+  // letters.
+  static constexpr int kMaxChangedLetters = 1;
 
   std::int16_t keyCount = 0;
   std::int16_t firstSpan = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/chinese/sentence_lattice.h"
 #include "engine/core/key_map.h"
 
 std::string ExactLetters(const std::vector<KeyInput>& keys, LetterTable letters, int keyboardType) {
@@ -19,8 +20,6 @@ std::string ExactLetters(const std::vector<KeyInput>& keys, LetterTable letters,
 }
 
 namespace {
-
-constexpr int kMaxChangedLetters = 1;
 
 // The typed letters the reading changes, over the keys it takes (a completion's further letters
 // were not typed).
@@ -44,7 +43,7 @@ void PutExactReadingsFirst(std::vector<Candidate>& candidates, std::string_view 
   ranked.reserve(candidates.size());
   for (Candidate& candidate : candidates) {
     const int changed = ChangedLetters(candidate, exactLetters);
-    if (changed <= kMaxChangedLetters) ranked.emplace_back(changed, std::move(candidate));
+    if (changed <= SentenceLattice::kMaxChangedLetters) ranked.emplace_back(changed, std::move(candidate));
   }
   std::stable_sort(ranked.begin(), ranked.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
