@@ -7,10 +7,7 @@
 #include "platform/text/utf16.h"
 
 bool RefuseOverlongWord(const char16_t* word) {
-  if (!word) return false;
-  std::size_t length = 0;
-  while (length <= kMaxWordUnits && word[length] != 0) ++length;
-  if (length <= kMaxWordUnits) return false;
+  if (!word || WideLength(word, kMaxWordUnits + 1) <= kMaxWordUnits) return false;
   const std::u16string trace = u"user word " + std::u16string(word, kMaxWordUnits) +
                                u"... not stored: longer than " + WideFromInt(kMaxWordUnits) + u" letters";
   OutputDebugStringW(trace.c_str());

@@ -43,9 +43,7 @@ bool WesternEngine::IsKnownWord(const char16_t* word, int capsLock, bool askOthe
 int WesternEngine::AddUserWord(const char16_t* word, int, int level, const std::u16string&) {
   if (word == nullptr) return 1;
   if (RefuseOverlongWord(word)) return 0;
-  const std::optional<std::u16string_view> given = WordArgument(word);
-  if (!given) return 0;
-  const std::u16string_view written = WithoutCommitSpace(*given);
+  const std::u16string_view written = WithoutCommitSpace(*WordArgument(word));
   if (written.empty()) return 1;
   // The list holds one word a line in display characters: a word that would not read back as
   // itself is refused rather than stored.
