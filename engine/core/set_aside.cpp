@@ -33,14 +33,9 @@ std::vector<long long> CopyNumbers(const std::u16string& path) {
   if (search == INVALID_HANDLE_VALUE) return numbers;
   do {
     const std::u16string_view name(found.cFileName);
-    if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9)
-      continue;
-    const std::u16string_view digits = name.substr(prefix.size());
-    if (!std::all_of(digits.begin(), digits.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
-      continue;
-    long long number = 0;
-    for (const char16_t digit : digits) number = number * 10 + (digit - u'0');
-    numbers.push_back(number);
+    if (!name.starts_with(prefix) || name.size() > prefix.size() + 9) continue;
+    if (const auto number = ParseUnsignedDecimal(name.substr(prefix.size()), 999'999'999))
+      numbers.push_back(static_cast<long long>(*number));
   } while (FindNextFileW(search, &found));
   FindClose(search);
   std::sort(numbers.begin(), numbers.end());
