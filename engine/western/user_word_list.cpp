@@ -125,7 +125,7 @@ bool DecodesAsEntry(std::span<const std::uint8_t> units) {
     if (unit == 0 || unit == kLineFeed) return false;
     line.push_back(unit);
   }
-  return !SplitBlanks(line).empty() && ParseLine(line, kDefaultWideLevel).has_value();
+  return ParseLine(line, kDefaultWideLevel).has_value();
 }
 
 std::vector<std::uint8_t> EmptyUserList() {
