@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/dictbuild/next_word_links.h"
+#include "tools/dictbuild/source_text.h"
 #include "tools/dictbuild/variant_rules.h"
 #include "tools/dictbuild/vocabulary.h"
 #include "tools/dictbuild/word_text.h"
@@ -44,16 +45,10 @@ std::size_t AddCountedLinks(const std::filesystem::path& path, const Vocabulary&
   const DictionaryCoding& coding = vocabulary.Coding();
   std::size_t taken = 0;
   for (const std::string& line : ReadWordLines(path, TextEncoding::kUtf8)) {
-    std::vector<std::string> fields;
-    for (std::size_t start = 0;;) {
-      const std::size_t tab = line.find('\t', start);
-      fields.push_back(line.substr(start, tab - start));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
+    const std::vector<std::string_view> fields = SplitFields(line);
     int count = 0;
     try {
-      count = std::stoi(fields[0]);
+      count = std::stoi(std::string(fields[0]));
     } catch (const std::exception&) {
       throw InputError(path.string() + ": not a counted link: " + line);
     }

@@ -18,6 +18,9 @@ class SourceError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The fields of a line between its tabs; a line without a tab is one field.
+std::vector<std::string_view> SplitFields(std::string_view line);
+
 // Every word checked with CheckSourceWord, no key twice.
 std::vector<SourceWord> ReadSourceText(std::string_view text, std::string_view sourceName);
 std::string WriteSourceText(std::span<const SourceWord> words);
