@@ -32,9 +32,7 @@ bool FitsImage(std::u16string_view word) {
 // Unihan links only some Traditional and variant forms to their Simplified ones (説 has none), so
 // a Simplified code dictionary keeps the characters of the Simplified sets alone: the 8,105
 // standard characters and GB 2312, without the other script's forms.
-bool OutsideScript(std::u16string_view word, const ScriptSets& script) {
-  return std::any_of(word.begin(), word.end(), [&](char16_t c) { return !script.IsCommon(c); });
-}
+bool OutsideScript(std::u16string_view word, const ScriptSets& script) { return !script.AllCommon(word); }
 
 std::string StrokeDigits(const std::string& letters) {
   std::string digits;

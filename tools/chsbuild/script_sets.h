@@ -4,6 +4,7 @@
 // GB 2312 (kGB0), Big5 (kBigFive), the variant links (kSimplifiedVariant, kTraditionalVariant) and
 // the dictionary readings (kXHC1983, kMandarin) of the rest.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +24,9 @@ struct ScriptSets {
 
   bool IsOtherScript(char16_t c) const { return otherScript.contains(c); }
   bool IsCommon(char16_t c) const { return common.contains(c); }
+  bool AllCommon(std::u16string_view word) const {
+    return std::all_of(word.begin(), word.end(), [&](char16_t c) { return IsCommon(c); });
+  }
   // True when the character has no known readings or this is one of them.
   bool ReadsAs(char16_t c, const std::string& syllable) const;
 };

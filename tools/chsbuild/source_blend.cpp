@@ -125,8 +125,7 @@ std::vector<ChineseSourceWord> BlendSources(const std::vector<SourceList>& lists
       ++report.otherScript;
       continue;
     }
-    const bool rare =
-        script && std::any_of(word.begin(), word.end(), [&](char16_t c) { return !script->IsCommon(c); });
+    const bool rare = script && !script->AllCommon(word);
     if (rare && word.size() > 1) {
       ++report.rareWords;
       continue;
