@@ -147,12 +147,10 @@ SentenceLattice SentenceLattice::Build(std::span<const std::string> keyLetters, 
     for (int i = 0; i < keys; ++i) masks[i] = 1u << (lattice.typedLetters[i] - 'a');
   }
   for (int i = 0; i < keys; ++i) {
-    if (corrected) {
-      AddToRanges(lattice.keyRanges[i], lattice.keyRangeCount[i],
-                  LetterRange(bytes, syllables, lattice.typedLetters[i]));
-      continue;
-    }
-    for (const char letter : keyLetters[i])
+    const std::string_view starts =
+        corrected ? std::string_view(lattice.typedLetters).substr(static_cast<std::size_t>(i), 1)
+                  : keyLetters[i];
+    for (const char letter : starts)
       AddToRanges(lattice.keyRanges[i], lattice.keyRangeCount[i], LetterRange(bytes, syllables, letter));
   }
 
