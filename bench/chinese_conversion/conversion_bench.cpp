@@ -77,25 +77,14 @@ BENCHMARK(BM_TestSet_Skarlund)
     ->ArgsProduct({{1, 0}, {1, 0}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TestSet_Rime)->ArgName("sentence")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TestSet_GooglePinyin)
-    ->ArgName("sentence")
-    ->Arg(1)
-    ->Arg(0)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TestSet_Sunpinyin)
-    ->ArgName("sentence")
-    ->Arg(1)
-    ->Arg(0)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TestSet_Libime)
-    ->ArgName("sentence")
-    ->Arg(1)
-    ->Arg(0)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+// A peer runs the set once with whole sentences and once taking the first candidate.
+void PeerModes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("sentence")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_TestSet_Rime)->Apply(PeerModes);
+BENCHMARK(BM_TestSet_GooglePinyin)->Apply(PeerModes);
+BENCHMARK(BM_TestSet_Sunpinyin)->Apply(PeerModes);
+BENCHMARK(BM_TestSet_Libime)->Apply(PeerModes);
 
 // One sentence of the test set a round, each key a query; the counter is the time of one key.
 // The argument turns mistyping correction on.
