@@ -130,17 +130,12 @@ TEST(ScreensTest, EachScreenGetsTheSkinOfItsResolutionAndShowsWholeGlyphs) {
   }
 }
 
-int ColourDistance(COLORREF a, COLORREF b) {
-  return std::abs(int(GetRValue(a)) - int(GetRValue(b))) + std::abs(int(GetGValue(a)) - int(GetGValue(b))) +
-         std::abs(int(GetBValue(a)) - int(GetBValue(b)));
-}
-
 // The rows a letter's ink spans on a key face: the pixels brighter than any hint's ink can be
 // (hints are drawn in the dimmer secondary ink), and the dimmer edges of their strokes that join
 // them, down to half that brightness.
 int LetterSpan(const BitmapPixelView& screen, const RECT& face, COLORREF key, int hintBrightness) {
   const auto brightness = [&](LONG x, LONG y) {
-    return ColourDistance(screen.pixels[std::size_t(y) * screen.width + x], key);
+    return WholeGlyphs::Distance(screen.pixels[std::size_t(y) * screen.width + x], key);
   };
   std::vector<POINT> pending;
   std::set<std::pair<LONG, LONG>> seen;
@@ -179,24 +174,23 @@ std::map<char16_t, int> LetterHeights(const fs::path& shot, const WholeGlyphs& g
     return heights;
   }
   const COLORREF key = PaletteColour("key");
-  const int hintBrightness = ColourDistance(PaletteColour("ink-secondary"), key);
-  std::vector<WholeGlyphs::KeyInk> inks = glyphs.Inks(*pixels, 10 * unit);
-  std::sort(inks.begin(), inks.end(), [](const auto& a, const auto& b) {
-    return a.face.top != b.face.top ? a.face.top < b.face.top : a.face.left < b.face.left;
-  });
+  const int hintBrightness = WholeGlyphs::Distance(PaletteColour("ink-secondary"), key);
+  std::vector<RECT> faces = glyphs.KeyFaces(*pixels, 10 * unit);
+  std::sort(faces.begin(), faces.end(),
+            [](const RECT& a, const RECT& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
   std::vector<std::vector<RECT>> rows;
-  for (const auto& ink : inks) {
-    if (rows.empty() || std::abs(rows.back().front().top - ink.face.top) > unit) rows.emplace_back();
-    rows.back().push_back(ink.face);
+  for (const RECT& face : faces) {
+    if (rows.empty() || std::abs(rows.back().front().top - face.top) > unit) rows.emplace_back();
+    rows.back().push_back(face);
   }
   for (std::size_t r = 0; r + 2 < rows.size(); ++r) {
     if (rows[r].size() != 10 || rows[r + 1].size() != 10 || rows[r + 2].size() != 9) continue;
-    std::vector<RECT> faces(rows[r].begin(), rows[r].end());
-    faces.insert(faces.end(), rows[r + 1].begin(), rows[r + 1].end());
-    faces.insert(faces.end(), rows[r + 2].begin(), rows[r + 2].begin() + 4);
-    faces.insert(faces.end(), rows[r + 2].begin() + 5, rows[r + 2].end());
-    for (std::size_t n = 0; n < faces.size() && n < keys.size(); ++n) {
-      heights[keys[n]] = LetterSpan(*pixels, faces[n], key, hintBrightness);
+    std::vector<RECT> letterFaces(rows[r].begin(), rows[r].end());
+    letterFaces.insert(letterFaces.end(), rows[r + 1].begin(), rows[r + 1].end());
+    letterFaces.insert(letterFaces.end(), rows[r + 2].begin(), rows[r + 2].begin() + 4);
+    letterFaces.insert(letterFaces.end(), rows[r + 2].begin() + 5, rows[r + 2].end());
+    for (std::size_t n = 0; n < letterFaces.size() && n < keys.size(); ++n) {
+      heights[keys[n]] = LetterSpan(*pixels, letterFaces[n], key, hintBrightness);
     }
     break;
   }

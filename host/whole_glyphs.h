@@ -54,46 +54,44 @@ class WholeGlyphs {
   // glyph makes, and the ones whose ink does not stay inside their face.
   Keys Check(const BitmapPixelView& screen, int minSide) const {
     Keys keys;
-    for (const KeyInk& key : Inks(screen, minSide)) {
+    for (const RECT& face : KeyFaces(screen, minSide)) {
       ++keys.keys;
       bool whole = true;
-      for (const Shape& shape : key.shapes) {
+      for (const Shape& shape : Shapes(screen, face)) {
         ++keys.shapes;
         whole = whole && IsKnown(shape);
       }
-      if (!whole) keys.cut.push_back(key.face);
-      if (Spills(screen, key.face)) keys.spilled.push_back(key.face);
+      if (!whole) keys.cut.push_back(face);
+      if (Spills(screen, face)) keys.spilled.push_back(face);
     }
     return keys;
   }
 
-  // One key face and the bounding boxes of the ink shapes on it, in screen pixels.
-  struct KeyInk {
-    RECT face;
-    std::vector<RECT> boxes;
-    std::vector<std::set<std::pair<int, int>>> shapes;
-  };
-  std::vector<KeyInk> Inks(const BitmapPixelView& screen, int minSide) const {
-    std::vector<KeyInk> keys;
-    for (const RECT& face : KeyFaces(screen, minSide)) {
-      KeyInk key{face, {}, {}};
-      for (auto& [box, shape] : PlacedShapes(screen, face)) {
-        key.boxes.push_back(box);
-        key.shapes.push_back(std::move(shape));
-      }
-      keys.push_back(std::move(key));
+  // The bounding rectangles of the areas of exactly the key colour.
+  std::vector<RECT> KeyFaces(const BitmapPixelView& screen, int minSide) const {
+    std::vector<RECT> faces;
+    const RECT whole{0, 0, screen.width, screen.height};
+    for (const std::vector<POINT>& area :
+         Areas(screen, whole, false, [this](COLORREF c) { return c == key_; })) {
+      RECT box{screen.width, screen.height, 0, 0};
+      for (const POINT& p : area)
+        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x + 1),
+               std::max(box.bottom, p.y + 1)};
+      if (box.right - box.left >= minSide && box.bottom - box.top >= minSide) faces.push_back(box);
     }
-    return keys;
+    return faces;
+  }
+
+  // How far apart two colours are: the sum of their channels' differences.
+  static int Distance(COLORREF a, COLORREF b) {
+    return std::abs(int(GetRValue(a)) - int(GetRValue(b))) + std::abs(int(GetGValue(a)) - int(GetGValue(b))) +
+           std::abs(int(GetBValue(a)) - int(GetBValue(b)));
   }
 
  private:
   // The pixels of one shape, from its top left, in order.
   using Shape = std::set<std::pair<int, int>>;
 
-  static int Distance(COLORREF a, COLORREF b) {
-    return std::abs(int(GetRValue(a)) - int(GetRValue(b))) + std::abs(int(GetGValue(a)) - int(GetGValue(b))) +
-           std::abs(int(GetBValue(a)) - int(GetBValue(b)));
-  }
   // Overdrawn pixels a whole glyph may lack.
   static constexpr std::size_t kOverdrawnPixels = 3;
 
@@ -179,41 +177,17 @@ class WholeGlyphs {
     return areas;
   }
 
-  // The shapes of ink within the rectangle, each with its bounding box on the screen.
-  std::vector<std::pair<RECT, Shape>> PlacedShapes(const BitmapPixelView& pixels, const RECT& within) const {
-    std::vector<std::pair<RECT, Shape>> shapes;
-    for (const std::vector<POINT>& area :
-         Areas(pixels, within, true, [this](COLORREF c) { return Inked(c); })) {
-      RECT box{area[0].x, area[0].y, area[0].x + 1, area[0].y + 1};
-      for (const POINT& p : area)
-        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x + 1),
-               std::max(box.bottom, p.y + 1)};
-      Shape shape;
-      for (const POINT& p : area) shape.insert({p.x - box.left, p.y - box.top});
-      OffsetRect(&box, within.left, within.top);
-      shapes.emplace_back(box, std::move(shape));
-    }
-    return shapes;
-  }
   std::vector<Shape> Shapes(const BitmapPixelView& pixels, const RECT& within) const {
     std::vector<Shape> shapes;
-    for (auto& placed : PlacedShapes(pixels, within)) shapes.push_back(std::move(placed.second));
-    return shapes;
-  }
-
-  // The bounding rectangles of the areas of exactly the key colour.
-  std::vector<RECT> KeyFaces(const BitmapPixelView& screen, int minSide) const {
-    std::vector<RECT> faces;
-    const RECT whole{0, 0, screen.width, screen.height};
     for (const std::vector<POINT>& area :
-         Areas(screen, whole, false, [this](COLORREF c) { return c == key_; })) {
-      RECT box{screen.width, screen.height, 0, 0};
-      for (const POINT& p : area)
-        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x + 1),
-               std::max(box.bottom, p.y + 1)};
-      if (box.right - box.left >= minSide && box.bottom - box.top >= minSide) faces.push_back(box);
+         Areas(pixels, within, true, [this](COLORREF c) { return Inked(c); })) {
+      LONG left = area[0].x, top = area[0].y;
+      for (const POINT& p : area) left = std::min(left, p.x), top = std::min(top, p.y);
+      Shape shape;
+      for (const POINT& p : area) shape.insert({p.x - left, p.y - top});
+      shapes.push_back(std::move(shape));
     }
-    return faces;
+    return shapes;
   }
 
   COLORREF key_;
