@@ -15,16 +15,6 @@
 #include "ime/panels/toolbar/toolbar.h"
 #include "platform/windows/windows.h"
 
-namespace {
-
-// The strip below the key rows: a gap of one unit and the toolbar; none without the toolbar.
-int ToolbarStripHeight(const ConfigStore& config) {
-  const int toolbar = ToolbarHeight(config);
-  return toolbar == 0 ? 0 : config.Unit() + toolbar;
-}
-
-}  // namespace
-
 void KeyboardController::Relayout() {
   const ConfigStore& config = *ConfigStore::Instance();
   if (pendingSizeTarget_) pendingSizeTarget_->SetPendingSipSize(config.ScreenWidth(), 4 * config.RowHeight());

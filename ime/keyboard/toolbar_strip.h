@@ -8,3 +8,9 @@
 inline int ToolbarHeight(const ConfigStore& config) {
   return config.Settings.ToolbarHidden != 0 ? 0 : ToolbarBarHeight(config);
 }
+
+// The strip below the key rows: a gap of one unit and the toolbar; none without the toolbar.
+inline int ToolbarStripHeight(const ConfigStore& config) {
+  const int toolbar = ToolbarHeight(config);
+  return toolbar == 0 ? 0 : config.Unit() + toolbar;
+}

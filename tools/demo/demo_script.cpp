@@ -45,9 +45,8 @@ ScreenPoint CellCentre(const ConfigStore& config, int left, int top, int cell, i
 
 QwertyKeyCentres CurrentQwertyKeyCentres() {
   const ConfigStore& config = *ConfigStore::Instance();
-  const int toolbar = ToolbarHeight(config);
   // The panel stands at the bottom of the screen: four rows, then the toolbar's strip.
-  const int panelHeight = 4 * config.RowHeight() + (toolbar == 0 ? 0 : config.Unit() + toolbar);
+  const int panelHeight = 4 * config.RowHeight() + ToolbarStripHeight(config);
   const int top = config.ScreenHeight() - panelHeight;
   const int left = ConfigStore::IsLandscape() ? config.LandscapeOffset() : 0;
   const BottomRowCells bottom = BottomRowCellsOf(SpaceArrangement());
