@@ -15,7 +15,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry.h"
 #include "platform/services/recording_host_services.h"
-#include "platform/windows/window_host.h"
+#include "platform/testing/dialog_taps.h"
 
 // Every file below the folder (relative path with "/") with its contents.
 inline std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
@@ -84,12 +84,6 @@ inline std::optional<std::u16string> ClassKeyString(const char16_t* name) {
 // dialog's loop takes them in turn while it waits.
 inline void TapDialogControls(RecordingHostServices& host, std::initializer_list<int> ids) {
   for (const int id : ids) {
-    host.QueueInput([id] {
-      RECT rect{};
-      GetWindowRect(GetDlgItem(GetActiveWindow(), id), &rect);
-      const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-      InjectPointer(PointerAction::Down, centre);
-      InjectPointer(PointerAction::Up, centre);
-    });
+    host.QueueInput([id] { TapDialogControl(GetActiveWindow(), id); });
   }
 }

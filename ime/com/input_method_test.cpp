@@ -19,6 +19,7 @@
 #include "platform/registry/registry.h"
 #include "platform/screen/screen.h"
 #include "platform/services/recording_host_services.h"
+#include "platform/testing/dialog_taps.h"
 
 namespace {
 
@@ -155,13 +156,7 @@ class OptionsDialogTest : public InputMethodTest {
     CreateClassKey();
   }
   void Tap(int id) {
-    host_.QueueInput([id] {
-      RECT rect;
-      GetWindowRect(GetDlgItem(GetActiveWindow(), id), &rect);
-      const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-      InjectPointer(PointerAction::Down, centre);
-      InjectPointer(PointerAction::Up, centre);
-    });
+    host_.QueueInput([id] { TapDialogControl(GetActiveWindow(), id); });
   }
   void Type(std::u16string_view text) {
     host_.QueueInput([text = std::u16string(text)] {

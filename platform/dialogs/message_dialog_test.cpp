@@ -6,6 +6,7 @@
 #include "platform/screen/screen.h"
 #include "platform/services/message_box.h"
 #include "platform/services/recording_host_services.h"
+#include "platform/testing/dialog_taps.h"
 #include "platform/windows/test_windows.h"
 
 namespace {
@@ -22,11 +23,7 @@ class MessageDialogTest : public WindowsTest {
     host_.QueueInput([this, id] {
       const HWND box = GetActiveWindow();
       GetWindowRect(box, &box_);
-      RECT rect{};
-      GetWindowRect(GetDlgItem(box, id), &rect);
-      const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-      InjectPointer(PointerAction::Down, centre);
-      InjectPointer(PointerAction::Up, centre);
+      TapDialogControl(box, id);
     });
   }
 
