@@ -1,8 +1,16 @@
 #pragma once
 // For the host's tests: runs the built skarlund-device program as a person or a script would.
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/graphics/bitmap_pixels.h"
+#include "platform/images/png.h"
+#include "platform/testing/temp_device_root.h"
 
 struct ProgramRun {
   int exitCode;
@@ -22,4 +30,20 @@ inline ProgramRun RunDevice(const std::string& arguments, bool keepErrors = fals
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   return run;
+}
+
+// The screen `play` leaves after the script on the device of the root, as screen colours;
+// `options` (the screen's, say) follow the root on the command line.
+inline std::vector<COLORREF> PlayedScreen(const TempDeviceRoot& root, const std::string& options,
+                                          const std::string& script) {
+  const std::string shot = root.Host("screen.png").string();
+  root.WriteHostFile("look.script", script + "wait 100\nscreenshot \"" + shot + "\"\n");
+  const std::string arguments = "--root '" + root.Path().string() + "' " + options + " ";
+  EXPECT_EQ(RunDevice(arguments + "play '" + root.Host("look.script").string() + "'").exitCode, 0);
+  std::vector<COLORREF> colours;
+  const HBITMAP picture = LoadPngFile(shot);
+  if (const std::optional<BitmapPixelView> pixels = picture ? BitmapPixels(picture) : std::nullopt)
+    colours.assign(pixels->pixels, pixels->pixels + std::size_t(pixels->width) * pixels->height);
+  if (picture) DeleteObject(picture);
+  return colours;
 }

@@ -304,17 +304,11 @@ TEST(ScreensTest, WithTheToolbarOffTheKeysAreDrawnAtStartBeforeAnyTouch) {
 std::vector<COLORREF> ScreenAfter(const std::string& name, const std::string& screenOptions,
                                   const std::string& script) {
   TempDeviceRoot device(name);
-  const std::string root = "--root '" + device.Path().string() + "' " + screenOptions + " ";
-  EXPECT_EQ(RunDevice(root + "install '" SKARLUND_PACKAGE_ROOT "'").exitCode, 0);
-  const fs::path shot = device.Host("screen.png");
-  device.WriteHostFile("look.script", script + "wait 100\nscreenshot \"" + shot.string() + "\"\n");
-  EXPECT_EQ(RunDevice(root + "play '" + device.Host("look.script").string() + "'").exitCode, 0);
-  const HBITMAP picture = LoadPngFile(shot.string());
-  const std::optional<BitmapPixelView> pixels = picture ? BitmapPixels(picture) : std::nullopt;
-  std::vector<COLORREF> colours;
-  if (pixels) colours.assign(pixels->pixels, pixels->pixels + std::size_t(pixels->width) * pixels->height);
-  if (picture) DeleteObject(picture);
-  return colours;
+  EXPECT_EQ(RunDevice("--root '" + device.Path().string() + "' " + screenOptions +
+                      " install '" SKARLUND_PACKAGE_ROOT "'")
+                .exitCode,
+            0);
+  return PlayedScreen(device, screenOptions, script);
 }
 
 TEST(ScreensTest, ATipShowingThroughARotationLooksAsOnADeviceStartedTurned) {

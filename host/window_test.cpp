@@ -201,18 +201,7 @@ class WindowTest : public ::testing::Test {
   }
 
   // The screen `play` leaves after the same taps on the other, fresh device.
-  std::vector<COLORREF> PlayedPixels(const std::string& script) { return PlayedPixelsOn(played_, script); }
-  static std::vector<COLORREF> PlayedPixelsOn(const TempDeviceRoot& root, const std::string& script) {
-    const fs::path shot = root.Host("shot.png");
-    root.WriteHostFile("look.script", script + "wait 100\nscreenshot \"" + shot.string() + "\"\n");
-    EXPECT_EQ(RunDevice(Root(root) + "play '" + root.Host("look.script").string() + "'").exitCode, 0);
-    std::vector<COLORREF> pixels;
-    const HBITMAP picture = LoadPngFile(shot.string());
-    if (const std::optional<BitmapPixelView> view = picture ? BitmapPixels(picture) : std::nullopt)
-      pixels.assign(view->pixels, view->pixels + std::size_t(view->width) * view->height);
-    if (picture) DeleteObject(picture);
-    return pixels;
-  }
+  std::vector<COLORREF> PlayedPixels(const std::string& script) { return PlayedScreen(played_, "", script); }
 
   // Ends the device as closing its window does; the field's text it printed.
   std::string Close() {
@@ -308,7 +297,8 @@ TEST_F(WindowTest, AHelpPageThatCannotOpenShowsItsMessageOnTheScreenWhileTheWind
 TEST_F(WindowTest, ThePersonAnswersTheSetupInTheWindowAndTheKeyboardComesUp) {
   // The empty device installs the package in its window; the setup asks for the resolution.
   TempDeviceRoot empty("empty");
-  StartWindow(PlayedPixelsOn(empty, "install \"" SKARLUND_PACKAGE_ROOT "\"\n"), {}, {SKARLUND_PACKAGE_ROOT});
+  StartWindow(PlayedScreen(empty, "", "install \"" SKARLUND_PACKAGE_ROOT "\"\n"), {},
+              {SKARLUND_PACKAGE_ROOT});
   // QVGA on the VGA screen, confirmed with Yes in the box drawn on the screen.
   for (const Point& point : {kQvgaChoice, kConfirmYes}) Click(point);
   std::this_thread::sleep_for(kSettle);
